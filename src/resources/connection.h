@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <coroutine>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <memory>
+
+struct sqlite3;
+
+// The rows of one statement: result column names and the values by position.
+// A null QVariant is an absent value (an empty field).
+struct ResultRows
+{
+    QStringList columns;
+    QList<QVariantList> rows;
+};
+
+// One shared connection, opened by its first statement. Statements run one at
+// a time in the order issued, each on a later turn of the event loop than the
+// call that issued it. A failed opening is kept: every later statement fails
+// with the same error.
+class LazyConnection
+{
+public:
+    // Locates (or prepares) the database file and returns its path. It runs
+    // once, inside the first statement. May throw.
+    using Opener = std::function<QString()>;
+
+    // schema: the statements that create the tables of a new file.
+    LazyConnection(Opener opener, QStringList schema);
+    ~LazyConnection();
+    LazyConnection(const LazyConnection &) = delete;
+    LazyConnection &operator=(const LazyConnection &) = delete;
+
+    struct Job;
+    class Awaiter
+    {
+    public:
+        explicit Awaiter(std::shared_ptr<Job> job) : m_job(std::move(job)) { }
+        bool await_ready() const noexcept;
+        void await_suspend(std::coroutine_handle<> waiter) noexcept;
+        ResultRows await_resume();
+
+    private:
+        std::shared_ptr<Job> m_job;
+    };
+
+    // Queues a statement with its parameters bound in order; co_await the
+    // result.
+    Awaiter select(const QString &sql, const QVariantList &parameters = {});
+
+    // How many statements ran so far (for the benchmark).
+    qint64 statementCount() const { return m_statementCount; }
+
+private:
+    void schedule();
+    void runNext();
+    void open();
+    ResultRows execute(const QString &sql, const QVariantList &parameters);
+    void executeSimple(const QString &sql);
+    [[noreturn]] void fail(const QString &what);
+
+    Opener m_opener;
+    QStringList m_schema;
+    std::deque<std::shared_ptr<Job>> m_queue;
+    std::unique_ptr<QObject> m_context;
+    bool m_scheduled = false;
+    bool m_opened = false;
+    std::exception_ptr m_openingError;
+    sqlite3 *m_db = nullptr;
+    QString m_path;
+    qint64 m_statementCount = 0;
+};

@@ -1,0 +1,51 @@
+#include "fixture.h"
+
+#include <sqlite3.h>
+
+#include <QFile>
+
+QString Fixture::lettersSql()
+{
+    QFile file(QStringLiteral(KORVALIN_SOURCE_DIR "/content/letters.sql"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read content/letters.sql");
+    return QString::fromUtf8(file.readAll());
+}
+
+QString Fixture::assetFolder() { return QStringLiteral(KORVALIN_ASSET_DIR); }
+
+QString Fixture::schemaSql()
+{
+    return KorvalinDB::schemaStatements().join(u'\n') + QStringLiteral("\nPRAGMA user_version = 1;\n");
+}
+
+QString Fixture::makeDatabase(const QString &path, const QString &sql)
+{
+    QFile::remove(path);
+    sqlite3 *db = nullptr;
+    if (sqlite3_open(QFile::encodeName(path).constData(), &db) != SQLITE_OK) {
+        sqlite3_close(db);
+        return QStringLiteral("cannot create ") + path;
+    }
+    char *err = nullptr;
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &err);
+    QString message = rc == SQLITE_OK ? QString() : QString::fromUtf8(err ? err : "error");
+    sqlite3_free(err);
+    sqlite3_close(db);
+    return message;
+}
+
+std::unique_ptr<KorvalinDB> Fixture::databaseAt(const QString &path)
+{
+    return std::make_unique<KorvalinDB>(
+        std::make_unique<LazyConnection>([path] { return path; }, KorvalinDB::schemaStatements()));
+}
+
+void Fixture::useDatabase(const QString &path) { replaceGDB(databaseAt(path)); }
+
+Fixture::ConsoleCapture::ConsoleCapture()
+{
+    Console::setSink([this](const QString &text) { lines.append(text); });
+}
+
+Fixture::ConsoleCapture::~ConsoleCapture() { Console::toStandardOutput(); }
