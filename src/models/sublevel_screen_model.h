@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QRgb>
+#include <QString>
+
+// One button of a level's list of training units.
+struct SublevelScreenModel
+{
+    QString title;
+    QString routeName;
+    QRgb color = 0;
+};
