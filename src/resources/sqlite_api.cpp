@@ -32,9 +32,21 @@ void resolve(QLibrary &library, F &target, const char *symbol)
 
 void SqliteApi::setLinuxLoader(Loader loader) { linuxLoader() = std::move(loader); }
 
-const SqliteApi &SqliteApi::get()
+namespace {
+std::unique_ptr<QLibrary> &loadedLibrary()
 {
     static std::unique_ptr<QLibrary> library;
+    return library;
+}
+} // namespace
+
+QString SqliteApi::libraryPath() { return loadedLibrary() ? loadedLibrary()->fileName() : QString(); }
+
+void SqliteApi::forget() { loadedLibrary().reset(); }
+
+const SqliteApi &SqliteApi::get()
+{
+    std::unique_ptr<QLibrary> &library = loadedLibrary();
     static SqliteApi api;
     if (library)
         return api;

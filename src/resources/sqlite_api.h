@@ -37,4 +37,9 @@ struct SqliteApi
 
     using Loader = std::function<std::unique_ptr<QLibrary>()>;
     static void setLinuxLoader(Loader loader);
+
+    // The file the functions came from; empty before the first load.
+    static QString libraryPath();
+    // Forgets the loaded library, so the next use loads again (tests only).
+    static void forget();
 };
