@@ -1,0 +1,227 @@
+// Checks the asset tree the build generates: every picture and document the
+// course opens exists, opens, and has the size and kind the screens expect.
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+const QStringList kCards = {
+    "1-Aleph.jpg",   "2-Beth.jpg",    "3-Gimel.jpg",   "4-Dalet.jpg",   "5-He.jpg",         "6-Waw.jpg",
+    "7-Sajin.jpg",   "8-Chet.jpg",    "9-Thet.jpg",    "10-Jod.jpg",    "20-Kaf.jpg",       "30-Lamed.jpg",
+    "40-Mem.jpg",    "50-Nun.jpg",    "60-Samech.jpg", "70-Ajin.jpg",   "80-Peh.jpg",       "90-Zade.jpg",
+    "100-Koph.jpg",  "200-Resch.jpg", "300-Schin.jpg", "400-Taw.jpg",   "500-End-Kaf.jpg",  "600-End-Mem.jpg",
+    "700-End-Nun.jpg", "800-End-Peh.jpg", "900-End-Zade.jpg",
+};
+
+// Spread of luminance over a coarse grid: near zero means a blank picture.
+double luminanceSpread(const QImage &img)
+{
+    double sum = 0, sum2 = 0;
+    int n = 0;
+    for (int y = 0; y < img.height(); y += 8) {
+        for (int x = 0; x < img.width(); x += 8) {
+            const QRgb p = img.pixel(x, y);
+            const double l = qAlpha(p) * (0.3 * qRed(p) + 0.59 * qGreen(p) + 0.11 * qBlue(p)) / 255.0;
+            sum += l;
+            sum2 += l * l;
+            ++n;
+        }
+    }
+    const double mean = sum / n;
+    return std::sqrt(std::max(0.0, sum2 / n - mean * mean));
+}
+
+#ifdef KORVALIN_GEN
+// Runs the generator; leaks at its exit are fontconfig's, not a fault here.
+void startGenerator(QProcess &gen, const QStringList &args)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"), asan.isEmpty() ? QStringLiteral("detect_leaks=0") : asan + QStringLiteral(":detect_leaks=0"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    gen.setProcessEnvironment(env);
+    gen.start(QStringLiteral(KORVALIN_GEN), args);
+}
+#endif
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestAssets : public QObject
+{
+    Q_OBJECT
+
+private:
+    QDir m_assets;
+
+private slots:
+    void initTestCase()
+    {
+        const QString fromEnv = qEnvironmentVariable("KORVALIN_ASSET_DIR");
+        m_assets = QDir(fromEnv.isEmpty() ? QStringLiteral(KORVALIN_ASSET_DIR) : fromEnv);
+        QVERIFY2(m_assets.exists(), qPrintable(m_assets.absolutePath()));
+    }
+
+    void picture_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("transparent");
+
+        QTest::newRow("background") << "pics/background/blackboard1.jpg" << QSize(2048, 1280) << false;
+        for (const QString &card : kCards)
+            QTest::newRow(qPrintable(card)) << "pics/korvalin_karten/" + card << QSize(1024, 1024) << false;
+        for (const char *f : {"Feedback48.png", "Feedback45-47.png", "Feedback40-44.png", "Feedback0-40.png"})
+            QTest::newRow(f) << QStringLiteral("pics/feedback/oktavenquiz/") + QLatin1String(f) << QSize(800, 600)
+                             << true;
+        for (const char *f : {"puzzle/arrowleft.png", "puzzle/arrowright.png", "puzzle/trashcan.png", "check_green.png",
+                              "smiley-green.png"})
+            QTest::newRow(f) << QStringLiteral("pics/") + QLatin1String(f) << QSize(256, 256) << true;
+        QTest::newRow("smiley-weiß") << QStringLiteral("pics/smiley-weiß.png") << QSize(256, 256) << true;
+        QTest::newRow("octaves") << "pics/Oktavenuebersicht.jpg" << QSize(1600, 900) << false;
+    }
+
+    void picture()
+    {
+        QFETCH(QString, path);
+        QFETCH(QSize, size);
+        QFETCH(bool, transparent);
+
+        const QString file = m_assets.filePath(path);
+        QImage img(file);
+        QVERIFY2(!img.isNull(), qPrintable(file));
+        QCOMPARE(img.size(), size);
+        // The board is calm on purpose, but a flat fill would have no spread at all.
+        QVERIFY2(luminanceSpread(img) > 1.5, "picture is blank");
+        if (transparent) {
+            QVERIFY(img.hasAlphaChannel());
+            // Corners clear, something solid inside: it sits on the board or a panel.
+            for (const QPoint c : {QPoint(0, 0), QPoint(size.width() - 1, 0), QPoint(0, size.height() - 1),
+                                   QPoint(size.width() - 1, size.height() - 1)})
+                QCOMPARE(qAlpha(img.pixel(c)), 0);
+            int opaque = 0;
+            for (int y = 0; y < img.height(); y += 4)
+                for (int x = 0; x < img.width(); x += 4)
+                    opaque += qAlpha(img.pixel(x, y)) > 200;
+            QVERIFY2(opaque > 50, "nothing drawn");
+        }
+    }
+
+    void cardsDiffer()
+    {
+        // Each card shows its own letter: no two may be the same picture.
+        QSet<QByteArray> seen;
+        for (const QString &card : kCards) {
+            const QByteArray bytes = readAll(m_assets.filePath("pics/korvalin_karten/" + card));
+            QVERIFY2(!bytes.isEmpty(), qPrintable(card));
+            const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+            QVERIFY2(!seen.contains(hash), qPrintable(card + " repeats another card"));
+            seen.insert(hash);
+        }
+    }
+
+    void document_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("minPages");
+        QTest::addColumn<int>("maxPages");
+        QTest::addColumn<bool>("landscape");
+        // The guide: a cover and at least one page per part (structure, units,
+        // a unit's course, result, puzzle and keys), without running away.
+        QTest::newRow("guide") << "Korvalin-Lernsoftware-Anleitung.pdf" << 5 << 9 << false;
+        // The table is laid out as two landscape pages by design.
+        QTest::newRow("table") << "Korvalin-Lernsoftware-Uebersichtstabelle.pdf" << 2 << 2 << true;
+    }
+
+    void document()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, minPages);
+        QFETCH(int, maxPages);
+        QFETCH(bool, landscape);
+
+        const QByteArray pdf = readAll(m_assets.filePath(file));
+        QVERIFY2(pdf.startsWith("%PDF-"), qPrintable(file));
+        QVERIFY2(pdf.trimmed().endsWith("%%EOF"), "document is cut off");
+
+        static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
+        const int pages = int(QString::fromLatin1(pdf).count(page));
+        QVERIFY2(pages >= minPages && pages <= maxPages, qPrintable(QString::number(pages) + " pages"));
+        static const QRegularExpression count(QStringLiteral("/Type\\s*/Pages\\b[^>]*/Count\\s+(\\d+)"));
+        const auto m = count.match(QString::fromLatin1(pdf));
+        QVERIFY(m.hasMatch());
+        QCOMPARE(m.captured(1).toInt(), pages);
+
+        // A4 in points, in the expected orientation.
+        static const QRegularExpression box(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)\\s*\\]"));
+        const auto b = box.match(QString::fromLatin1(pdf));
+        QVERIFY(b.hasMatch());
+        const double w = b.captured(1).toDouble(), h = b.captured(2).toDouble();
+        QCOMPARE(qRound(std::min(w, h)), 595);
+        QCOMPARE(qRound(std::max(w, h)), 842);
+        QCOMPARE(w > h, landscape);
+
+        // Hebrew must come out in Ezra and the German text in the course hand,
+        // both embedded so the print looks like the screen.
+        QVERIFY2(pdf.contains("EzraSIL"), "Ezra is not embedded");
+        QVERIFY2(pdf.contains("ComicNeue"), "CoolCrayon is not embedded");
+        QVERIFY(pdf.contains("/FontFile2") || pdf.contains("/FontFile3"));
+    }
+
+#ifdef KORVALIN_GEN
+    void generatorIsDeterministic()
+    {
+        // A second run draws the very same pictures, so a rebuild changes
+        // nothing on screen and the built tree is not stale.
+        QTemporaryDir out;
+        QProcess gen;
+        gen.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        startGenerator(gen, {"--db", m_assets.filePath("KorvalinTrainerDB.db"), "--fonts",
+                             QStringLiteral(KORVALIN_FONTS_DIR), "--out", out.path()});
+        QVERIFY(gen.waitForFinished(300000));
+        QCOMPARE(gen.exitCode(), 0);
+        for (const QString &rel : {QStringLiteral("pics/background/blackboard1.jpg"),
+                                   QStringLiteral("pics/korvalin_karten/8-Chet.jpg"),
+                                   QStringLiteral("pics/feedback/oktavenquiz/Feedback48.png"),
+                                   QStringLiteral("pics/Oktavenuebersicht.jpg")}) {
+            const QByteArray a = readAll(m_assets.filePath(rel));
+            QVERIFY2(!a.isEmpty(), qPrintable(rel));
+            QVERIFY2(a == readAll(QDir(out.path()).filePath(rel)), qPrintable(rel + " differs between runs"));
+        }
+    }
+
+    void generatorRefusesBrokenDatabase()
+    {
+        // A database without the letters must fail the build, not yield half an asset tree.
+        QTemporaryDir work;
+        const QString db = QDir(work.path()).filePath("empty.db");
+        QFile f(db);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        const QString out = QDir(work.path()).filePath("out");
+        QProcess gen;
+        startGenerator(gen, {"--db", db, "--fonts", QStringLiteral(KORVALIN_FONTS_DIR), "--out", out});
+        QVERIFY(gen.waitForFinished(60000));
+        QVERIFY(gen.exitCode() != 0);
+        QVERIFY(gen.readAllStandardError().contains("alephbet"));
+        QVERIFY(!QDir(out).exists() || QDir(out).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+    }
+#endif
+};
+
+QTEST_GUILESS_MAIN(TestAssets)
+#include "tst_assets.moc"

@@ -1,0 +1,16 @@
+// The two course documents, laid out from the same letter data as the pictures.
+#pragma once
+
+#include "letter_data.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace gen {
+
+// The guide; pictures are read back from picsDir so the guide shows exactly
+// what the course shows.
+void writeGuide(const LetterData &data, const QString &path, const QString &assetDir);
+void writeOverviewTable(const LetterData &data, const QString &path);
+
+} // namespace gen

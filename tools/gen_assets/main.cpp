@@ -1,0 +1,57 @@
+// korvalin-gen --db KorvalinTrainerDB.db --fonts assets/fonts --out <asset dir>
+// Draws every picture and both course documents of the course from the letter
+// database. Runs headless; each file is written atomically.
+#include "documents.h"
+#include "letter_data.h"
+#include "paint_kit.h"
+#include "pictures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <exception>
+
+int main(int argc, char **argv)
+{
+    // Parsed before the application exists: fontconfig must be isolated first.
+    QString db, fonts, out;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const QString key = QString::fromLocal8Bit(argv[i]);
+        const QString value = QString::fromLocal8Bit(argv[i + 1]);
+        if (key == QLatin1String("--db"))
+            db = value;
+        else if (key == QLatin1String("--fonts"))
+            fonts = value;
+        else if (key == QLatin1String("--out"))
+            out = value;
+    }
+    if (db.isEmpty() || fonts.isEmpty() || out.isEmpty() || argc != 7) {
+        std::fprintf(stderr, "usage: korvalin-gen --db <KorvalinTrainerDB.db> --fonts <fonts dir> --out <asset dir>\n");
+        return 2;
+    }
+
+    QTemporaryDir fontCache;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Build machines often have no session; keep Qt from complaining about it.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(fontCache.path()));
+    try {
+        gen::isolateFontconfig(QDir(fonts).absolutePath(), fontCache.path());
+        QGuiApplication app(argc, argv);
+        gen::loadCourseFonts(fonts);
+        const gen::LetterData data = gen::loadLetterData(db);
+        const QStringList pics = gen::writeAllPictures(data, out);
+        gen::writeOverviewTable(data, QDir(out).filePath(QStringLiteral("Korvalin-Lernsoftware-Uebersichtstabelle.pdf")));
+        gen::writeGuide(data, QDir(out).filePath(QStringLiteral("Korvalin-Lernsoftware-Anleitung.pdf")), out);
+        std::printf("korvalin-gen: %d pictures and 2 documents in %s\n", int(pics.size()),
+                    qPrintable(QDir::toNativeSeparators(out)));
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "korvalin-gen: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
