@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <QCryptographicHash>
 #include <QMap>
 #include <algorithm>
 #include <stdexcept>
@@ -158,6 +159,26 @@ LetterData loadLetterData(const QString &dbPath)
         }
     }
     return data;
+}
+
+QByteArray letterDigest(const LetterData &data)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const Letter &l : data.letters) {
+        hash.addData(QByteArray::number(l.id));
+        for (const QString *field : {&l.hebrbuchstabe, &l.zahl, &l.schreibweise, &l.bedeutung, &l.latbuchstabe,
+                                     &l.name, &l.symbolikrot, &l.symbolikblau}) {
+            hash.addData("\x1f");
+            hash.addData(field->toUtf8());
+        }
+        hash.addData("\x1e");
+    }
+    for (const Octave &o : data.octaves) {
+        hash.addData("octave " + QByteArray::number(o.number) + ":");
+        for (int id : o.letterIds)
+            hash.addData(QByteArray::number(id) + ",");
+    }
+    return hash.result().toHex();
 }
 
 QString courseLetters()

@@ -4,6 +4,7 @@
 // never disagree with each other.
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -45,6 +46,11 @@ struct LetterData {
 // Throws std::runtime_error with a readable text when the file cannot be read
 // or does not hold the 27 letters.
 LetterData loadLetterData(const QString &dbPath);
+
+// A fingerprint of everything the generator reads from the database. The
+// program writes into the database when it opens it, so its file date says
+// nothing about whether the letters changed.
+QByteArray letterDigest(const LetterData &data);
 
 // The 22 letters and the 5 final forms in course order.
 QString courseLetters();

@@ -1,6 +1,11 @@
 // korvalin-gen --db KorvalinTrainerDB.db --fonts assets/fonts --out <asset dir>
 // Draws every picture and both course documents of the course from the letter
 // database. Runs headless; each file is written atomically.
+//
+// korvalin-gen --db KorvalinTrainerDB.db --digest <file>
+// Writes a fingerprint of the letter data to the file, and touches the file
+// only when the fingerprint changed: the build redraws on that, not on the
+// database's date, which every opening by the program moves.
 #include "documents.h"
 #include "letter_data.h"
 #include "paint_kit.h"
@@ -8,16 +13,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 
 int main(int argc, char **argv)
 {
     // Parsed before the application exists: fontconfig must be isolated first.
-    QString db, fonts, out;
+    QString db, fonts, out, digest;
     for (int i = 1; i + 1 < argc; i += 2) {
         const QString key = QString::fromLocal8Bit(argv[i]);
         const QString value = QString::fromLocal8Bit(argv[i + 1]);
@@ -27,9 +35,29 @@ int main(int argc, char **argv)
             fonts = value;
         else if (key == QLatin1String("--out"))
             out = value;
+        else if (key == QLatin1String("--digest"))
+            digest = value;
+    }
+    if (!db.isEmpty() && !digest.isEmpty() && argc == 5) {
+        try {
+            const QByteArray fingerprint = gen::letterDigest(gen::loadLetterData(db)) + '\n';
+            QFile current(digest);
+            if (current.open(QIODevice::ReadOnly) && current.readAll() == fingerprint)
+                return 0;
+            current.close();
+            QDir().mkpath(QFileInfo(digest).absolutePath());
+            QSaveFile file(digest);
+            if (!file.open(QIODevice::WriteOnly) || file.write(fingerprint) != fingerprint.size() || !file.commit())
+                throw std::runtime_error("cannot write " + digest.toStdString());
+        } catch (const std::exception &e) {
+            std::fprintf(stderr, "korvalin-gen: %s\n", e.what());
+            return 1;
+        }
+        return 0;
     }
     if (db.isEmpty() || fonts.isEmpty() || out.isEmpty() || argc != 7) {
-        std::fprintf(stderr, "usage: korvalin-gen --db <KorvalinTrainerDB.db> --fonts <fonts dir> --out <asset dir>\n");
+        std::fprintf(stderr, "usage: korvalin-gen --db <KorvalinTrainerDB.db> --fonts <fonts dir> --out <asset dir>\n"
+                             "       korvalin-gen --db <KorvalinTrainerDB.db> --digest <file>\n");
         return 2;
     }
 
