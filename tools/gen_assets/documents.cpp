@@ -461,17 +461,40 @@ void paintCover(QPainter &p, QSizeF page, const LetterData &data)
     compose(band, chalk);
     p.drawImage(QRectF(0, 0, page.width(), bandH), band);
 
+    const qreal margin = 64;
+    QTextDocument intro;
+    intro.setDocumentMargin(0);
+    intro.setDefaultFont(crayonFont(15));
+    intro.setTextWidth(page.width() - 2 * margin);
+    intro.setHtml(QStringLiteral(
+                      "<div style=\"color:%1\">"
+                      "<p align=\"center\" style=\"font-size:13px\"><span style=\"color:%2\">1. Oktave</span> · "
+                      "<span style=\"color:%3\">2. Oktave</span> · <span style=\"color:%4\">3. Oktave</span> · "
+                      "<span style=\"color:%5\">Endformen</span></p>"
+                      "<p align=\"center\" style=\"font-size:17px; line-height:135%; margin-top:22px\">Willkommen! "
+                      "Diese Anleitung zeigt Dir, wie Du mit dem Korvalin Lernkurs die 27 hebräischen Zeichen mit "
+                      "Laut, Zahlenwert, Schreibweise, Bedeutung, Name und ihrer rot-blauen Symbolik lernst: "
+                      "Schritt für Schritt, Oktave für Oktave.</p>"
+                      "<p align=\"center\" style=\"font-size:14px; color:#6b5f55; margin-top:14px\">Inhalt: So ist der Kurs aufgebaut · "
+                      "Die Trainingseinheiten · So läuft eine Einheit ab · Die Auswertung · Das Puzzle · "
+                      "Bedienung mit der Tastatur · Tipps zum Lernen</p></div>")
+                      .arg(kInk.name(), octaveColour(1).name(), octaveColour(2).name(), octaveColour(3).name(),
+                           octaveColour(0).name()));
+
+    // The letters and the text below them sit in the middle of the free paper.
+    const qreal rowH = 78;
+    const qreal block = 3 * rowH + intro.size().height();
+    const qreal top = bandH + std::max(30.0, (page.height() - 90 - bandH - block) / 2);
+
     // The 27 letters, coloured by their octave, the final forms after them;
     // read from right to left, as Hebrew is.
-    const qreal margin = 64;
-    QString row1, row2;
     const QString all = courseLetters();
     const qreal cell = (page.width() - 2 * margin) / 11.0;
     for (int i = 0; i < all.size(); ++i) {
         const Letter *l = data.byLetter(all.mid(i, 1));
         const int line = i < 11 ? 0 : (i < 22 ? 1 : 2);
         const int col = i < 22 ? i % 11 : (i - 22) + 3;
-        const QPointF centre(page.width() - margin - cell * (col + 0.5), bandH + 84 + line * 78);
+        const QPointF centre(page.width() - margin - cell * (col + 0.5), top + rowH / 2 + line * rowH);
         const int octave = l && !l->octaves.isEmpty() ? l->octaves.first() : 0;
         const QFont f = ezraFont(52);
         const QPainterPath path = textPathCentred(all.mid(i, 1), f, QRectF(centre - QPointF(cell / 2, 36), QSizeF(cell, 72)));
@@ -480,21 +503,8 @@ void paintCover(QPainter &p, QSizeF page, const LetterData &data)
         p.drawPath(path);
     }
 
-    QTextDocument intro;
-    intro.setDocumentMargin(0);
-    intro.setDefaultFont(crayonFont(15));
-    intro.setTextWidth(page.width() - 2 * margin);
-    intro.setHtml(QStringLiteral(
-                      "<div style=\"color:%1\"><p align=\"center\" style=\"font-size:17px; line-height:135%\">Willkommen! "
-                      "Diese Anleitung zeigt Dir, wie Du mit dem Korvalin Lernkurs die 27 hebräischen Zeichen mit "
-                      "Laut, Zahlenwert, Schreibweise, Bedeutung, Name und ihrer rot-blauen Symbolik lernst: "
-                      "Schritt für Schritt, Oktave für Oktave.</p>"
-                      "<p align=\"center\" style=\"font-size:14px; color:#6b5f55; margin-top:14px\">Inhalt: So ist der Kurs aufgebaut · "
-                      "Die Trainingseinheiten · So läuft eine Einheit ab · Die Auswertung · Das Puzzle · "
-                      "Bedienung mit der Tastatur · Tipps zum Lernen</p></div>")
-                      .arg(kInk.name()));
     p.save();
-    p.translate(margin, bandH + 84 + 3 * 78 + 6);
+    p.translate(margin, top + 3 * rowH);
     intro.drawContents(&p);
     p.restore();
 

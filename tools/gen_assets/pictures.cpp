@@ -210,7 +210,7 @@ QImage drawLetterCard(const Letter &letter, const LetterData &data)
     p.setBrush(accent);
     p.drawEllipse(valueC, 84, 84);
     fillText(p, textPathCentred(letter.zahl, fitted(letter.zahl, 78, 124), QRectF(valueC - QPointF(70, 70), QSizeF(140, 140))),
-             QColor(255, 250, 236));
+             QColor(255, 250, 236), QColor(255, 250, 236), 2.5);
 
     // Latin counterpart: an outlined medallion opposite.
     const QPointF latC(S - 158, 158);
@@ -219,7 +219,7 @@ QImage drawLetterCard(const Letter &letter, const LetterData &data)
     p.drawEllipse(latC, 84, 84);
     fillText(p, textPathCentred(letter.latbuchstabe, fitted(letter.latbuchstabe, 78, 124),
                                 QRectF(latC - QPointF(70, 70), QSizeF(140, 140))),
-             ink);
+             ink, ink, 2.5);
 
     // The letter itself, large, with a soft coloured shadow.
     QFont hebr = ezraFont(600);
@@ -243,8 +243,9 @@ QImage drawLetterCard(const Letter &letter, const LetterData &data)
     const QString name = letter.displayName(data.letters);
     const QRectF band(170, 728, S - 340, 118);
     ribbon(p, band, accent, 34);
+    // A touch of outline gives the thin hand the weight of a printed label.
     fillText(p, textPathCentred(name, fitted(name, 92, band.width() - 60), band.adjusted(0, -4, 0, -4)),
-             QColor(255, 250, 236));
+             QColor(255, 250, 236), QColor(255, 250, 236), 2.5);
     if (!letter.schreibweise.isEmpty()) {
         const QFont sw = fitted(letter.schreibweise, 66, S - 300);
         fillText(p, textPathCentred(letter.schreibweise, sw, QRectF(0, 858, S, 100)), ink);
