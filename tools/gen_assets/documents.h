@@ -8,7 +8,7 @@
 
 namespace gen {
 
-// The guide; pictures are read back from picsDir so the guide shows exactly
+// The guide; pictures are read back from the asset dir so the guide shows exactly
 // what the course shows.
 void writeGuide(const LetterData &data, const QString &path, const QString &assetDir);
 void writeOverviewTable(const LetterData &data, const QString &path);
