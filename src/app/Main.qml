@@ -1,18 +1,16 @@
 import QtQuick
 import QtQuick.Window
+import Korvalin
 
-// The window. Until the course's pages exist it shows a plain page.
 Window {
     id: window
-    width: 1280
-    height: 800
+    width: Layout.desktop ? 1280 : 390
+    height: Layout.desktop ? 800 : 844
     visible: true
-    color: "#263238"
+    color: "black"
 
-    Text {
-        anchors.centerIn: parent
-        color: "white"
-        text: "Korvalin Trainer"
-        font.pixelSize: 32
+    AppFrame {
+        anchors.fill: parent
+        focus: true
     }
 }

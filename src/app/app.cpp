@@ -1,27 +1,74 @@
 #include "app.h"
 #include "platform/platform.h"
+#include "widgets/course_fonts.h"
 
 #include <QDesktopServices>
-#include <QWindow>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QQuickStyle>
+#include <QQuickWindow>
 #include <QUrl>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <cstdio>
+
+namespace {
+
+// For scripts/bench-startup: one line with the wall-clock time of the first
+// frame on screen, comparable with the launcher's own clock.
+void reportFirstFrame(QQuickWindow *window)
+{
+    // frameSwapped comes from the render thread: report the first one only.
+    auto reported = std::make_shared<std::atomic_bool>(false);
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [reported] {
+        if (reported->exchange(true))
+            return;
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        std::printf("first-frame %lld\n",
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+        std::fflush(stdout);
+    }, Qt::DirectConnection);
+}
+
+} // namespace
 
 App::App()
 {
     m_engine.addImportPath(QStringLiteral("qrc:/"));
+    // One look on every system, resolved without a style plugin lookup.
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
     Platform::setDocumentOpener([](const QString &path) {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     });
 }
 
-bool App::show()
+bool App::build()
 {
-    m_engine.load(QUrl(QStringLiteral("qrc:/Korvalin/app/Main.qml")));
-    if (m_engine.rootObjects().isEmpty())
-        return false;
     using Platform::OsKind;
     const OsKind os = Platform::osKind();
+    registerCourseFonts();
+    // The course supports one locale.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // The name shown in the task switcher of phones. Desktop systems show the
+    // window title instead, which a display name would extend.
+    if (os == OsKind::Android || os == OsKind::IOS)
+        QGuiApplication::setApplicationDisplayName(QStringLiteral("MaterialApp"));
+
+    m_engine.load(QUrl(QStringLiteral("qrc:/Korvalin/app/Main.qml")));
+    QQuickWindow *root = window();
+    if (!root)
+        return false;
     if (os == OsKind::Windows || os == OsKind::Linux || os == OsKind::MacOS)
-        if (auto *window = qobject_cast<QWindow *>(m_engine.rootObjects().first()))
-            window->setTitle(QStringLiteral("Korvalin Trainer"));
+        root->setTitle(QStringLiteral("Korvalin Trainer"));
+    if (qEnvironmentVariableIsSet("KORVALIN_REPORT_FIRST_FRAME"))
+        reportFirstFrame(root);
     return true;
+}
+
+QQuickWindow *App::window() const
+{
+    const auto roots = m_engine.rootObjects();
+    return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
 }

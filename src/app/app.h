@@ -1,14 +1,30 @@
 #pragma once
 
+#include "route_table.h"
+
 #include <QQmlApplicationEngine>
 
-// The root: registers what the pages need and shows the window.
+#include <optional>
+
+class QQuickWindow;
+
+// The root of the user interface. `build` shows the window whose frame holds
+// the exam-unit provider (with the one ExamUnitBloc) around the page stack,
+// which starts at "/". `routes` turns a route name into its page.
 class App
 {
 public:
     App();
-    bool show();
+
+    // Returns false when the window could not be made.
+    bool build();
     QQmlApplicationEngine &engine() { return m_engine; }
+    QQuickWindow *window() const;
+
+    // The page of a route name; the error page for any other or an absent
+    // name. Each call builds a new configuration.
+    static RoutePage routes(const std::optional<QString> &name);
+    static RoutePage _errorRoute();
 
 private:
     QQmlApplicationEngine m_engine;

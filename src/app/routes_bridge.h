@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+// The route table for the page stack: Routes.page(name) answers
+// {screen, properties, error} for a route name (absent: undefined or null).
+class RoutesBridge : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Routes)
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+    Q_INVOKABLE static QVariantMap page(const QVariant &name);
+    // Whether <folder><screen>.qml exists; folder is a qrc: or file: URL.
+    Q_INVOKABLE static bool screenExists(const QUrl &folder, const QString &screen);
+};
