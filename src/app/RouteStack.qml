@@ -24,7 +24,12 @@ StackView {
     function openScreen(screen, properties, operation) {
         if (!Routes.screenExists(screenFolder, screen))
             return openError(operation)
-        const component = Qt.createComponent(screenFolder + screen + ".qml")
+        return openUrl(screenFolder + screen + ".qml", properties, operation)
+    }
+
+    // Any QML file as a page (the snapshot tool opens widgets this way).
+    function openUrl(url, properties, operation) {
+        const component = Qt.createComponent(url)
         if (component.status !== Component.Ready) {
             console.warn(component.errorString())
             return openError(operation)

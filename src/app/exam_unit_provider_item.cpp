@@ -19,6 +19,9 @@ ExamUnitProviderItem::ExamUnitProviderItem(QQuickItem *parent)
     , m_provider(new ExamUnitProvider(new ExamUnitBloc(ExamUnitRepo::instance()), this))
 {
     ExamUnitProvider::setEnclosingLookup(&enclosing);
+    // Focus given to the root goes on to the page stack, which handles the
+    // back keys.
+    setFlag(ItemIsFocusScope);
 }
 
 ExamUnitBloc *ExamUnitProviderItem::bloc() const { return m_provider->bloc(); }

@@ -13,6 +13,8 @@ QVariantMap RoutesBridge::page(const QVariant &name)
             {QStringLiteral("error"), route.isError()}};
 }
 
+QStringList RoutesBridge::names() { return RouteTable::routeNames(); }
+
 bool RoutesBridge::screenExists(const QUrl &folder, const QString &screen)
 {
     if (screen.isEmpty())

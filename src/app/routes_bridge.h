@@ -16,6 +16,8 @@ class RoutesBridge : public QObject
 public:
     using QObject::QObject;
     Q_INVOKABLE static QVariantMap page(const QVariant &name);
+    // The 20 route names in lookup order.
+    Q_INVOKABLE static QStringList names();
     // Whether <folder><screen>.qml exists; folder is a qrc: or file: URL.
     Q_INVOKABLE static bool screenExists(const QUrl &folder, const QString &screen);
 };

@@ -1,6 +1,11 @@
 // korvalin-snap: renders the real program to PNG. Called by scripts/snap.
 //
 //   korvalin-snap [--route NAME] [--os KIND] [--size WxH] [--do ACTION]... [--settle MS] [--dump] --out FILE
+//   korvalin-snap --push URL [--prop NAME=VALUE]... ...
+//
+// --push opens any QML file (e.g. qrc:/Korvalin/screens/Puzzle.qml, or
+// qrc:/Korvalin/widgets/LoadingView.qml) as a page over "/" instead of a
+// route, with initial properties from --prop (VALUE as JSON, else a text).
 //
 // Actions, run in order after the route has opened:
 //   tap:NAME            click the centre of the item whose objectName is NAME
@@ -18,6 +23,8 @@
 #include "widgets/layout_mode.h"
 
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QKeySequence>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -161,6 +168,8 @@ int main(int argc, char *argv[])
     QString route = QStringLiteral("/"), out, os;
     QSize size(1280, 800);
     QStringList actions;
+    QString pushUrl;
+    QVariantMap props;
     int settleMs = 400;
     bool listItems = false;
     const QStringList args = app.arguments();
@@ -177,6 +186,16 @@ int main(int argc, char *argv[])
         else if (a == QLatin1String("--do")) actions.append(value());
         else if (a == QLatin1String("--settle")) settleMs = value().toInt();
         else if (a == QLatin1String("--dump")) listItems = true;
+        else if (a == QLatin1String("--push")) pushUrl = value();
+        else if (a == QLatin1String("--prop")) {
+            const QString kv = value();
+            const int eq = kv.indexOf(u'=');
+            if (eq <= 0)
+                fail(QStringLiteral("--prop wants NAME=VALUE"));
+            const QByteArray json = "[" + kv.mid(eq + 1).toUtf8() + "]";
+            const QJsonDocument doc = QJsonDocument::fromJson(json);
+            props.insert(kv.left(eq), doc.isArray() ? doc.array().at(0).toVariant() : QVariant(kv.mid(eq + 1)));
+        }
         else if (a == QLatin1String("--size")) {
             const QStringList wh = value().split(u'x');
             if (wh.size() != 2 || wh[0].toInt() <= 0 || wh[1].toInt() <= 0)
@@ -204,10 +223,14 @@ int main(int argc, char *argv[])
         fail(QStringLiteral("the window was not shown"));
     settle(window, 100);
 
-    if (route != QLatin1String("/")) {
-        QObject *stack = window->findChild<QObject *>(QStringLiteral("routeStack"));
-        if (!stack)
-            fail(QStringLiteral("no page stack"));
+    QObject *stack = window->findChild<QObject *>(QStringLiteral("routeStack"));
+    if (!stack)
+        fail(QStringLiteral("no page stack"));
+    if (!pushUrl.isEmpty()) {
+        QMetaObject::invokeMethod(stack, "openUrl", Q_ARG(QVariant, pushUrl), Q_ARG(QVariant, props),
+                                  Q_ARG(QVariant, QVariant()));
+        settle(window, 100);
+    } else if (route != QLatin1String("/")) {
         QMetaObject::invokeMethod(stack, "openRoute", Q_ARG(QVariant, route), Q_ARG(QVariant, QVariant()));
         settle(window, 100);
     }

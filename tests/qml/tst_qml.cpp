@@ -1,0 +1,58 @@
+// Runs every tst_*.qml here against the real Korvalin module.
+#include "models/game_model.h"
+#include "models/sublevel_screen_model.h"
+#include "widgets/course_fonts.h"
+#include "widgets/layout_mode.h"
+
+#include <QColor>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QUrl>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest>
+
+Q_IMPORT_QML_PLUGIN(KorvalinPlugin)
+
+// Reads the C++ records that routes hand to screens, for the QML tests.
+class Probe : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE QStringList taskAspects(const QVariant &model) const { return model.value<GameModel>().taskAspects; }
+    Q_INVOKABLE QStringList answerAspects(const QVariant &model) const { return model.value<GameModel>().answerAspects; }
+    Q_INVOKABLE bool isGameModel(const QVariant &model) const { return model.metaType() == QMetaType::fromType<GameModel>(); }
+    Q_INVOKABLE QVariantList sublevels(const QVariant &list) const
+    {
+        QVariantList out;
+        for (const SublevelScreenModel &m : list.value<QList<SublevelScreenModel>>())
+            out.append(QVariantMap{{"title", m.title}, {"routeName", m.routeName}, {"color", QColor::fromRgba(m.color)}});
+        return out;
+    }
+};
+
+class Setup : public QObject
+{
+    Q_OBJECT
+public slots:
+    void applicationAvailable()
+    {
+        QQuickStyle::setStyle(QStringLiteral("Basic"));
+        registerCourseFonts();
+        LayoutMode::instance()->setOs(QStringLiteral("linux"));
+    }
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        engine->rootContext()->setContextProperty(QStringLiteral("probe"), &m_probe);
+        engine->rootContext()->setContextProperty(
+            QStringLiteral("fixtureScreens"), QUrl::fromLocalFile(QStringLiteral(KORVALIN_FIXTURE_SCREENS)));
+    }
+
+private:
+    Probe m_probe;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(korvalin, Setup)
+
+#include "tst_qml.moc"
