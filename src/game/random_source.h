@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+
+// The source of every shuffle of the training and the puzzle. The program
+// uses system(): one generator per process, seeded from std::random_device,
+// so every opening gives a new order. Tests pass seeded(n) to get a
+// repeatable order.
+class RandomSource
+{
+public:
+    static std::shared_ptr<RandomSource> system();
+    static std::shared_ptr<RandomSource> seeded(quint64 seed);
+
+    // A uniformly random permutation, in place.
+    template<typename T>
+    void shuffle(QList<T> &list)
+    {
+        std::shuffle(list.begin(), list.end(), m_engine);
+    }
+
+private:
+    explicit RandomSource(std::seed_seq &seed) : m_engine(seed) { }
+    std::mt19937_64 m_engine;
+};

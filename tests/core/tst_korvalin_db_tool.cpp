@@ -1,0 +1,225 @@
+// The course author's tool, run as a process against the built asset and
+// against broken copies of it: what it prints, and how it fails.
+#include "support/fixture.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+using namespace Fixture;
+
+namespace {
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run korvalinDb(const QStringList &arguments)
+{
+    QProcess p;
+    p.start(QCoreApplication::applicationDirPath() + "/korvalin-db", arguments);
+    Run r;
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+        return r;
+    r.exitCode = p.exitCode();
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+QStringList lines(const QString &text) { return text.split(u'\n', Qt::SkipEmptyParts); }
+
+QString asset() { return assetFolder() + "/KorvalinTrainerDB.db"; }
+} // namespace
+
+class TestKorvalinDbTool : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    // The asset's source with one change at the end.
+    QString brokenCopy(const QString &name, const QString &sql)
+    {
+        const QString path = dir.filePath(name);
+        return makeDatabase(path, lettersSql() + sql).isEmpty() ? path : QString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        QVERIFY2(QFile::exists(QCoreApplication::applicationDirPath() + "/korvalin-db"), "korvalin-db is not built");
+    }
+
+    void examOfLevel01_02()
+    {
+        const Run r = korvalinDb({"exam", "/level01_02"});
+        QCOMPARE(r.exitCode, 0);
+        const QStringList units = lines(r.out);
+        QCOMPARE(units.size(), 48);
+        for (int i = 0; i < 48; ++i) {
+            QJsonParseError error;
+            const QJsonObject unit = QJsonDocument::fromJson(units.at(i).toUtf8(), &error).object();
+            QCOMPARE(error.error, QJsonParseError::NoError);
+            QCOMPARE(unit.keys(), QStringList({"additionalTasks", "cAs", "octaveLabel", "pAs", "passLabel", "task"}));
+            QCOMPARE(unit.value("octaveLabel").toString(), QStringLiteral("O: %1 / 3").arg(i / 16 + 1));
+            QCOMPARE(unit.value("passLabel").toString(), QStringLiteral("D: %1 / 2").arg(i % 16 / 8 + 1));
+            QCOMPARE(unit.value("additionalTasks").toArray().size(), 1);
+            QCOMPARE(unit.value("pAs").toArray().size(), 8);
+            QCOMPARE(unit.value("cAs").toArray().first().toObject().value("id").toInt(), 1);
+        }
+        QVERIFY(units.first().startsWith(R"({"task":)"));
+        // The program's console lines go to standard error.
+        QVERIFY(lines(r.err).contains("Game Ready!"));
+        QVERIFY(lines(r.err).contains("A4"));
+    }
+
+    void unitWithoutAdditionalTasks()
+    {
+        const Run r = korvalinDb({"exam", "/level03_01", asset()});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(lines(r.out).size(), 48);
+        QVERIFY(lines(r.out).first().contains(R"("additionalTasks":null)"));
+    }
+
+    void puzzles_data()
+    {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QStringList>("aspects");
+        QTest::newRow("final form") << "ך"
+                                    << QStringList{"lat_buchstabe", "zahl", "schreibweise", "symbolik_rot", "symbolik_blau"};
+        QTest::newRow("aleph") << "א"
+                               << QStringList{"lat_buchstabe", "zahl",         "schreibweise", "bedeutung",
+                                              "name",          "symbolik_rot", "symbolik_blau"};
+    }
+
+    void puzzles()
+    {
+        QFETCH(QString, letter);
+        QFETCH(QStringList, aspects);
+        const Run r = korvalinDb({"puzzle", letter});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(lines(r.out).size(), 1);
+        const QJsonObject puzzle = QJsonDocument::fromJson(r.out.toUtf8()).object();
+        const QJsonObject card = puzzle.value("card").toObject();
+        QCOMPARE(card.size(), 14);
+        QCOMPARE(card.value("latBuchstabeSolved"), QJsonValue(false));
+        QVERIFY(!card.value("symbolikBlau").toString().isEmpty());
+        QStringList got;
+        for (const QJsonValue &list : puzzle.value("choiceLists").toArray()) {
+            got.append(list.toObject().value("aspect").toString());
+            for (const QJsonValue &chip : list.toObject().value("draggables").toArray())
+                QVERIFY(chip.toString() != "Endzeichen");
+        }
+        QCOMPARE(got, aspects);
+        QVERIFY(lines(r.err).contains("PuzzleChoiceLists ready!"));
+    }
+
+    void checkPassesOnTheAsset()
+    {
+        const Run r = korvalinDb({"check"});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
+        QVERIFY(!r.out.contains("error:"));
+        QVERIFY(r.out.contains("/level01_02 Hebr. Buchstabe - Zahl: 48 exam units"));
+        QVERIFY(r.out.contains("puzzles: 27 of 27 letters can be built"));
+        QVERIFY(r.err.isEmpty());
+    }
+
+    void checkFindsFaults_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QStringList>("expected"); // parts of error lines
+        QTest::newRow("empty name") << "UPDATE alephbet SET name = NULL WHERE hebrbuchstabe = 'ב';"
+                                    << QStringList{"error: letter ב (id 2): name is empty (NULL)",
+                                                   "error: unit /level02_03", "error: the puzzle of"};
+        QTest::newRow("doubled letter") << "INSERT INTO alephbet VALUES (40,'ג','3','x','x','x','x','x','x');"
+                                        << QStringList{"error: letter ג has 2 rows (ids 3, 40)"};
+        QTest::newRow("missing letter") << "DELETE FROM alephbet WHERE hebrbuchstabe = 'ת';"
+                                        << QStringList{"a letter is missing from alephbet: ת",
+                                                       "octave row 24 names no existing letter"};
+        QTest::newRow("shared option") << "UPDATE alephbet SET latbuchstabe = 'A' WHERE hebrbuchstabe = 'ב';"
+                                       << QStringList{"error: unit /level01_01 (Hebr. Buchstabe - Lat. Buchstabe), "
+                                                      "octave 1: the option \"A\" is offered 2 times (letters א, ב)",
+                                                      "error: unit /level01_03 (Lat. Buchstabe - Hebr. Buchstabe), "
+                                                      "octave 1: the task \"A\" belongs to letters א, ב"};
+        QTest::newRow("endzeichen meaning") << "UPDATE alephbet SET bedeutung = 'Endzeichen' WHERE hebrbuchstabe = 'ד';"
+                                            << QStringList{"letter ד (id 4): bedeutung is \"Endzeichen\""};
+        QTest::newRow("twice in an octave") << "INSERT INTO oktavenmap VALUES (30, 3, 1);"
+                                            << QStringList{"letter ג (id 3) is in octave 1 twice"};
+        QTest::newRow("schema version") << "PRAGMA user_version = 3;" << QStringList{"user version is 3"};
+    }
+
+    void checkFindsFaults()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QStringList, expected);
+        const QString path = brokenCopy(QStringLiteral("%1.db").arg(QTest::currentDataTag()).replace(u' ', u'-'), sql);
+        QVERIFY(!path.isEmpty());
+        const QByteArray before = [&] {
+            QFile f(path);
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }();
+        const Run r = korvalinDb({"check", path});
+        QVERIFY2(r.exitCode == 1, qPrintable(r.out + r.err));
+        for (const QString &part : expected)
+            QVERIFY2(r.out.contains(part), qPrintable(part + "\n---\n" + r.out));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before); // the author's file is never changed
+    }
+
+    void errors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown route") << QStringList{"exam", "/level09_01"} << "unknown route \"/level09_01\"";
+        QTest::newRow("overview is no unit") << QStringList{"exam", "/level01_overview"} << "unknown route";
+        QTest::newRow("unknown letter") << QStringList{"puzzle", "x"} << "\"x\" is not one of the 27 letters";
+        QTest::newRow("no file, check") << QStringList{"check", "@missing"} << "no database file at";
+        QTest::newRow("no file, exam") << QStringList{"exam", "/level01_01", "@missing"} << "no database file at";
+        QTest::newRow("folder") << QStringList{"puzzle", "א", "@dir"} << "is not a file";
+        QTest::newRow("not a database") << QStringList{"exam", "/level01_01", "@text"} << "file is not a database";
+        QTest::newRow("letter missing") << QStringList{"puzzle", "ת", "@empty-db"} << "No element";
+        QTest::newRow("no command") << QStringList{} << "usage: korvalin-db";
+        QTest::newRow("too many arguments") << QStringList{"check", "a", "b"} << "usage: korvalin-db";
+    }
+
+    void errors()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const QString missing = dir.filePath("missing.db");
+        const QString text = dir.filePath("text.db");
+        QFile t(text);
+        QVERIFY(t.open(QIODevice::WriteOnly));
+        t.write(QByteArray(200, 'x'));
+        t.close();
+        const QString emptyDb = dir.filePath("empty.db");
+        QCOMPARE(makeDatabase(emptyDb, schemaSql()), QString());
+        for (QString &a : arguments)
+            a.replace("@missing", missing).replace("@dir", dir.path()).replace("@text", text).replace("@empty-db", emptyDb);
+
+        const Run r = korvalinDb(arguments);
+        QVERIFY(r.exitCode > 0);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        if (!message.startsWith("usage")) {
+            // One clear line, never a crash or a stack of Qt warnings.
+            QCOMPARE(lines(r.err).filter("korvalin-db: ").size(), 1);
+            QVERIFY(!r.err.contains("QObject") && !r.err.contains("QSqlDatabase") && !r.err.contains("Qt"));
+        }
+        QVERIFY(!QFile::exists(missing)); // no empty database is created
+        QCOMPARE(QFileInfo(text).size(), 200);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKorvalinDbTool)
+#include "tst_korvalin_db_tool.moc"

@@ -1,0 +1,132 @@
+// korvalin-db: checks a letter database for the course and shows what the
+// program makes of it. The file is never changed: the tool works on a copy.
+#include "db_check.h"
+#include "json_out.h"
+#include "tool_support.h"
+
+#include "game/game.h"
+#include "game/puzzle_master.h"
+#include "models/training_units.h"
+#include "platform/console.h"
+#include "platform/platform.h"
+#include "platform/tasks.h"
+#include "startup.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cstdio>
+
+namespace {
+const char *usage = R"(usage: korvalin-db COMMAND [ARGUMENT] [DB]
+
+  check [DB]          check a letter database against everything the program
+                      relies on; exits with 1 when anything would break a
+                      screen or a unit
+  exam ROUTE [DB]     generate the exam list of a training unit ("/level01_02")
+                      and print it as JSON, one unit per line
+  puzzle LETTER [DB]  build the puzzle of a letter ("א") and print it as JSON
+
+DB defaults to the database installed beside the program. The file is never
+changed: the tool works on a copy. The program's diagnostic lines go to
+standard error (check keeps them to itself).
+)";
+
+int fail(const QString &message, int code = 1)
+{
+    const QByteArray bytes = (QStringLiteral("korvalin-db: ") + message + u'\n').toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    return code;
+}
+
+QString defaultDatabase()
+{
+    return Platform::installedAssetFolder() + QDir::separator() + QStringLiteral("KorvalinTrainerDB.db");
+}
+
+std::unique_ptr<ToolDatabase> openOrFail(const QString &path, int &exitCode)
+{
+    QString error;
+    auto db = ToolDatabase::open(path, &error);
+    if (!db)
+        exitCode = fail(error, 2);
+    return db;
+}
+
+int exam(const QString &route, const QString &path)
+{
+    const auto unit = TrainingUnits::byRoute(route);
+    if (!unit) {
+        QStringList routes;
+        for (const TrainingUnit &u : TrainingUnits::all())
+            routes.append(u.routeName);
+        return fail(QStringLiteral("unknown route \"%1\"; the training units are %2").arg(route, routes.join(u' ')), 2);
+    }
+    int exitCode = 0;
+    auto db = openOrFail(path, exitCode);
+    if (!db)
+        return exitCode;
+    try {
+        const auto game = Tasks::runBlocking(Game::create(unit->gameModel));
+        for (const ExamUnitPtr &u : *game->examList())
+            printLine(examUnitJson(*u));
+    } catch (...) {
+        return fail(QStringLiteral("the exam list of %1 cannot be generated: %2")
+                        .arg(route, db->explain(errorText(std::current_exception()))));
+    }
+    return 0;
+}
+
+int puzzle(const QString &letter, const QString &path)
+{
+    if (letter.size() != 1 || !PuzzleMaster::allLetters().contains(letter))
+        return fail(QStringLiteral("\"%1\" is not one of the 27 letters %2").arg(letter, PuzzleMaster::allLetters()), 2);
+    int exitCode = 0;
+    auto db = openOrFail(path, exitCode);
+    if (!db)
+        return exitCode;
+    try {
+        const auto master = Tasks::runBlocking(PuzzleMaster::create(letter));
+        printLine(puzzleJson(*master));
+    } catch (...) {
+        return fail(QStringLiteral("the puzzle of %1 cannot be built: %2")
+                        .arg(letter, db->explain(errorText(std::current_exception()))));
+    }
+    return 0;
+}
+
+int check(const QString &path)
+{
+    int exitCode = 0;
+    auto db = openOrFail(path, exitCode);
+    if (!db)
+        return exitCode;
+    return checkDatabase(*db) == 0 ? 0 : 1;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    Console::toStandardError();
+    prepareSqliteLoading();
+
+    const QStringList args = app.arguments().mid(1);
+    const QString command = args.value(0);
+    if (command == QLatin1String("-h") || command == QLatin1String("--help") || command == QLatin1String("help")) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    int code = -1;
+    if (command == QLatin1String("check") && args.size() <= 2)
+        code = check(args.value(1, defaultDatabase()));
+    else if (command == QLatin1String("exam") && (args.size() == 2 || args.size() == 3))
+        code = exam(args.at(1), args.value(2, defaultDatabase()));
+    else if (command == QLatin1String("puzzle") && (args.size() == 2 || args.size() == 3))
+        code = puzzle(args.at(1), args.value(2, defaultDatabase()));
+    if (code < 0) {
+        std::fputs(usage, stderr);
+        return 2;
+    }
+    return code;
+}
