@@ -353,7 +353,10 @@ void runUnits(const std::map<int, QList<const Letter *>> &octaves, Report &repor
             failure = errorText(std::current_exception());
         }
         Console::toStandardError();
-        printLine(QStringLiteral("  %1 %2: %3 exam units").arg(unit.routeName, unit.title).arg(predicted));
+        printLine(QStringLiteral("  %1 %2: %3 exam units%4")
+                      .arg(unit.routeName, unit.title)
+                      .arg(predicted)
+                      .arg(failure.isEmpty() ? QString() : QStringLiteral(" predicted, but generation fails")));
         if (!failure.isEmpty())
             report.error(QStringLiteral("unit %1 (%2): the exam list cannot be generated: %3")
                              .arg(unit.routeName, unit.title, failure));
