@@ -2,7 +2,9 @@
 // PuzzleMaster::create for one letter on the installed letter database, and
 // the number of SQL statements each runs. The database is opened before the
 // first measured run; console lines are dropped, since printing them would
-// dominate the figures.
+// dominate the figures. Each figure comes twice: elapsed time, and the CPU
+// time of the thread, which leaves out the waits of a machine busy with other
+// work (on a loaded machine a run longer than a time slice gets preempted).
 #include "game/game.h"
 #include "game/puzzle_master.h"
 #include "globals/global_enums.h"
@@ -17,6 +19,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 
+#include <time.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -29,25 +33,39 @@ void print(const QString &text)
     std::fflush(stdout);
 }
 
+double threadCpuMillis()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 void measure(const QString &name, int runs, const std::function<void()> &run)
 {
     LazyConnection &connection = gDB().connection();
     for (int i = 0; i < 3; ++i) // warm-up
         run();
-    std::vector<double> millis;
+    std::vector<double> elapsed, cpu;
     qint64 statements = 0;
     for (int i = 0; i < runs; ++i) {
         const qint64 before = connection.statementCount();
+        const double cpuBefore = threadCpuMillis();
         QElapsedTimer timer;
         timer.start();
         run();
-        millis.push_back(double(timer.nsecsElapsed()) / 1e6);
+        elapsed.push_back(double(timer.nsecsElapsed()) / 1e6);
+        cpu.push_back(threadCpuMillis() - cpuBefore);
         statements = connection.statementCount() - before;
     }
-    std::sort(millis.begin(), millis.end());
-    const double median = runs % 2 ? millis[size_t(runs / 2)]
-                                   : (millis[size_t(runs / 2 - 1)] + millis[size_t(runs / 2)]) / 2;
-    print(QStringLiteral("%1: %2 ms (%3 statements)").arg(name, QString::number(median, 'f', 2)).arg(statements));
+    print(QStringLiteral("%1: %2 ms (%3 statements)").arg(name, QString::number(median(elapsed), 'f', 2)).arg(statements));
+    print(QStringLiteral("%1 [CPU]: %2 ms (%3 statements)").arg(name, QString::number(median(cpu), 'f', 2)).arg(statements));
 }
 } // namespace
 
