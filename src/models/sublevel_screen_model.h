@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QRgb>
 #include <QString>
 
 // One button of a level's list of training units.
@@ -8,5 +7,5 @@ struct SublevelScreenModel
 {
     QString title;
     QString routeName;
-    QRgb color = 0;
+    quint32 color = 0; // ARGB
 };

@@ -31,10 +31,18 @@ LazyConnection::LazyConnection(Opener opener, QStringList schema)
 {
 }
 
-LazyConnection::~LazyConnection()
+LazyConnection::~LazyConnection() { closeDatabase(); }
+
+void LazyConnection::closeDatabase()
 {
-    if (m_db)
-        SqliteApi::get().close(m_db);
+    if (!m_db)
+        return;
+    const SqliteApi &api = SqliteApi::get();
+    for (sqlite3_stmt *statement : std::as_const(m_prepared))
+        api.finalize(statement);
+    m_prepared.clear();
+    api.close(m_db);
+    m_db = nullptr;
 }
 
 LazyConnection::Awaiter LazyConnection::select(const QString &sql, const QVariantList &parameters)
@@ -128,8 +136,7 @@ void LazyConnection::open()
         if (userVersion != 1)
             executeSimple(QStringLiteral("PRAGMA user_version = 1;"));
     } catch (...) {
-        api.close(m_db);
-        m_db = nullptr;
+        closeDatabase();
         throw;
     }
 }
@@ -140,17 +147,25 @@ ResultRows LazyConnection::execute(const QString &sql, const QVariantList &param
 {
     const SqliteApi &api = SqliteApi::get();
     ++m_statementCount;
-    sqlite3_stmt *statement = nullptr;
-    const QByteArray text = sql.toUtf8();
-    if (api.prepare_v2(m_db, text.constData(), int(text.size()), &statement, nullptr) != SQLITE_OK)
-        fail(QStringLiteral("Cannot read the letter database"));
+    sqlite3_stmt *statement = m_prepared.value(sql);
+    if (!statement) {
+        const QByteArray text = sql.toUtf8();
+        if (api.prepare_v2(m_db, text.constData(), int(text.size()), &statement, nullptr) != SQLITE_OK)
+            fail(QStringLiteral("Cannot read the letter database"));
+        m_prepared.insert(sql, statement);
+    }
 
-    struct Finalizer
+    // Leaves the statement ready for its next use, also after a failure.
+    struct Release
     {
         const SqliteApi &api;
         sqlite3_stmt *s;
-        ~Finalizer() { api.finalize(s); }
-    } finalizer{api, statement};
+        ~Release()
+        {
+            api.reset(s);
+            api.clear_bindings(s);
+        }
+    } release{api, statement};
 
     for (int i = 0; i < parameters.size(); ++i) {
         const QVariant &p = parameters.at(i);

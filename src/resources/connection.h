@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -11,6 +12,7 @@
 #include <memory>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // The rows of one statement: result column names and the values by position.
 // A null QVariant is an absent value (an empty field).
@@ -73,6 +75,10 @@ private:
     bool m_opened = false;
     std::exception_ptr m_openingError;
     sqlite3 *m_db = nullptr;
+    // The queries repeat a handful of texts hundreds of times per unit:
+    // prepare each once and reuse it.
+    QHash<QString, sqlite3_stmt *> m_prepared;
+    void closeDatabase();
     QString m_path;
     qint64 m_statementCount = 0;
 };

@@ -72,6 +72,8 @@ const SqliteApi &SqliteApi::get()
     resolve(*loaded, a.column_text, "sqlite3_column_text");
     resolve(*loaded, a.column_bytes, "sqlite3_column_bytes");
     resolve(*loaded, a.finalize, "sqlite3_finalize");
+    resolve(*loaded, a.reset, "sqlite3_reset");
+    resolve(*loaded, a.clear_bindings, "sqlite3_clear_bindings");
     api = a;
     library = std::move(loaded);
     return api;

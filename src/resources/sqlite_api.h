@@ -28,6 +28,8 @@ struct SqliteApi
     decltype(&sqlite3_column_text) column_text = nullptr;
     decltype(&sqlite3_column_bytes) column_bytes = nullptr;
     decltype(&sqlite3_finalize) finalize = nullptr;
+    decltype(&sqlite3_reset) reset = nullptr;
+    decltype(&sqlite3_clear_bindings) clear_bindings = nullptr;
 
     // Loads the library once (Linux through the installed loader, elsewhere
     // from the platform's usual place) and returns its functions. Throws
