@@ -13,11 +13,13 @@
 #include <chrono>
 #include <memory>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
-// For scripts/bench-startup: one line with the wall-clock time of the first
-// frame on screen, comparable with the launcher's own clock.
+// For scripts/bench-startup: one line at the first frame on screen with the
+// wall-clock time, comparable with the launcher's own clock, and the CPU time
+// the process has used so far (all threads), both in nanoseconds.
 void reportFirstFrame(QQuickWindow *window)
 {
     // frameSwapped comes from the render thread: report the first one only.
@@ -26,8 +28,14 @@ void reportFirstFrame(QQuickWindow *window)
         if (reported->exchange(true))
             return;
         const auto now = std::chrono::system_clock::now().time_since_epoch();
-        std::printf("first-frame %lld\n",
-                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+        long long cpuNs = 0;
+#if defined(Q_OS_UNIX)
+        timespec cpu{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+        cpuNs = static_cast<long long>(cpu.tv_sec) * 1000000000LL + cpu.tv_nsec;
+#endif
+        std::printf("first-frame %lld %lld\n",
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()), cpuNs);
         std::fflush(stdout);
     }, Qt::DirectConnection);
 }

@@ -5,9 +5,13 @@ import Korvalin
 Image {
     source: Assets.url("pics/background/blackboard1.jpg")
     fillMode: Image.PreserveAspectCrop
-    // Cropping scales from the middle; keep it pixel-exact on odd sizes.
+    // Decoded at the size it covers, not the file's own: a quarter of the
+    // memory on a laptop screen, and every page of a window shares the one
+    // copy. Steps of 128 keep a window being resized from decoding anew at
+    // every pixel.
+    sourceSize.width: Math.ceil(Math.max(width, 1) / 128) * 128
+    sourceSize.height: Math.ceil(Math.max(height, 1) / 128) * 128
     clip: true
     smooth: true
-    asynchronous: false
     Accessible.ignored: true
 }
