@@ -28,6 +28,7 @@
 #include <QKeySequence>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -212,6 +213,12 @@ int main(int argc, char *argv[])
             fail(QStringLiteral("--os is one of windows, linux, macos, android, ios"));
         LayoutMode::instance()->setOs(os);
     }
+
+    // Playing a phone or macOS copies the database into the documents folder:
+    // keep that out of the user's own folders.
+    QTemporaryDir documents;
+    Platform::setDocumentsFolder(documents.path());
+    Platform::setExternalStorageFolder(documents.path() + QStringLiteral("/external"));
 
     prepareSqliteLoading();
     App root;
