@@ -1,0 +1,60 @@
+#pragma once
+
+#include "globals/global_enums.h"
+
+#include <QMap>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// The option form: training or exam, and for training its way and the
+// aspects asked. Every control only changes this state; the view binds to it.
+class TrainingOrTestSelectionScreenState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(bool trainingChosen READ trainingChosen NOTIFY changed)
+    Q_PROPERTY(bool examChosen READ examChosen NOTIFY changed)
+    Q_PROPERTY(bool octavesChosen READ octavesChosen NOTIFY changed)
+    Q_PROPERTY(bool slipboxChosen READ slipboxChosen NOTIFY changed)
+    Q_PROPERTY(bool bedeutungSearched READ bedeutungSearched WRITE setBedeutungSearched NOTIFY changed)
+    Q_PROPERTY(bool wertSearched READ wertSearched WRITE setWertSearched NOTIFY changed)
+    Q_PROPERTY(QString bedeutungLabel READ bedeutungLabel CONSTANT)
+    Q_PROPERTY(QString wertLabel READ wertLabel CONSTANT)
+    Q_PROPERTY(bool subOptionsShown READ subOptionsShown NOTIFY changed)
+    Q_PROPERTY(bool startEnabled READ startEnabled NOTIFY changed)
+
+public:
+    explicit TrainingOrTestSelectionScreenState(QObject *parent = nullptr);
+
+    MainSelection mainSelection() const { return m_mainSelection; }
+    TrainingSelection trainingSelection() const { return m_trainingSelection; }
+
+    bool trainingChosen() const { return m_mainSelection == MainSelection::training; }
+    bool examChosen() const { return m_mainSelection == MainSelection::exam; }
+    bool octavesChosen() const { return m_trainingSelection == TrainingSelection::octaves; }
+    bool slipboxChosen() const { return m_trainingSelection == TrainingSelection::slipbox; }
+    bool bedeutungSearched() const { return m_bedeutungSearched; }
+    bool wertSearched() const { return m_wertSearched; }
+    QString bedeutungLabel() const { return m_aspectLabels.value(SearchedAspect::bedeutung); }
+    QString wertLabel() const { return m_aspectLabels.value(SearchedAspect::wert); }
+    bool subOptionsShown() const { return trainingChosen(); }
+    bool startEnabled() const;
+
+    Q_INVOKABLE void chooseTraining();
+    Q_INVOKABLE void chooseExam();
+    Q_INVOKABLE void chooseOctaves();
+    Q_INVOKABLE void chooseSlipbox();
+    void setBedeutungSearched(bool on);
+    void setWertSearched(bool on);
+
+signals:
+    void changed();
+
+private:
+    MainSelection m_mainSelection = MainSelection::none;
+    TrainingSelection m_trainingSelection = TrainingSelection::none;
+    QMap<SearchedAspect, QString> m_aspectLabels;
+    bool m_bedeutungSearched = false;
+    bool m_wertSearched = false;
+};

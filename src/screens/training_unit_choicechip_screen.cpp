@@ -1,0 +1,422 @@
+#include "training_unit_choicechip_screen.h"
+
+#include "blocs/exam_unit_bloc.h"
+#include "blocs/exam_unit_provider.h"
+#include "data/exam_unit_repo.h"
+#include "game/game.h"
+#include "platform/console.h"
+#include "platform/platform.h"
+#include "platform/tasks.h"
+#include "widgets/assets.h"
+
+namespace {
+QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+} // namespace
+
+// ---- choices ---------------------------------------------------------------
+
+ChoiceListModel::ChoiceListModel(TrainingUnitChoicechipScreenState *state) : QAbstractListModel(state), m_state(state) { }
+
+int ChoiceListModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid() || !m_state->currentExamUnit())
+        return 0;
+    return int(m_state->currentExamUnit()->pAs.size());
+}
+
+QVariant ChoiceListModel::data(const QModelIndex &index, int role) const
+{
+    const ExamUnitPtr &unit = m_state->currentExamUnit();
+    if (!unit || !index.isValid() || index.row() >= unit->pAs.size())
+        return {};
+    const AnswerModel &answer = unit->pAs.at(index.row());
+    switch (role) {
+    case TitleRole:
+        return answer.title;
+    case HebrewRole:
+        return TrainingUnitChoicechipScreenState::isHebrew(answer.title);
+    case SelectedRole:
+        return m_state->selectedTitle() == answer.title;
+    case FillRole:
+        return m_state->checkVerdict(answer);
+    case VerdictRole:
+        return m_state->verdictOf(answer);
+    }
+    return {};
+}
+
+QHash<int, QByteArray> ChoiceListModel::roleNames() const
+{
+    return {{TitleRole, "title"},
+            {HebrewRole, "hebrew"},
+            {SelectedRole, "selected"},
+            {FillRole, "fill"},
+            {VerdictRole, "verdict"}};
+}
+
+void ChoiceListModel::reset()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+void ChoiceListModel::refreshVerdicts()
+{
+    if (rowCount() > 0)
+        emit dataChanged(index(0), index(rowCount() - 1), {SelectedRole, FillRole, VerdictRole});
+}
+
+void ChoiceListModel::refreshHint()
+{
+    // Only the correct option that was not picked follows the pulse; touching
+    // the other rows would repaint them on every step for nothing.
+    const ExamUnitPtr &unit = m_state->currentExamUnit();
+    if (!unit || !m_state->hasSelected() || unit->cAs.isEmpty())
+        return;
+    const QString correct = unit->cAs.first().title;
+    if (correct == m_state->selectedTitle())
+        return;
+    for (int row = 0; row < unit->pAs.size(); ++row)
+        if (unit->pAs.at(row).title == correct)
+            emit dataChanged(index(row), index(row), {FillRole});
+}
+
+// ---- state -----------------------------------------------------------------
+
+TrainingUnitChoicechipScreenState::TrainingUnitChoicechipScreenState(QObject *parent)
+    : QObject(parent), m_choices(new ChoiceListModel(this))
+{
+}
+
+TrainingUnitChoicechipScreenState::~TrainingUnitChoicechipScreenState()
+{
+    if (m_hintAnimation)
+        m_hintAnimation->stop();
+}
+
+void TrainingUnitChoicechipScreenState::setGameModelValue(const QVariant &model)
+{
+    setGameModel(model.value<GameModel>());
+}
+
+void TrainingUnitChoicechipScreenState::setGameModel(GameModel model)
+{
+    if (m_gameModel.taskAspects == model.taskAspects && m_gameModel.answerAspects == model.answerAspects)
+        return;
+    m_gameModel = std::move(model);
+    emit configurationChanged();
+}
+
+void TrainingUnitChoicechipScreenState::setBloc(ExamUnitBloc *bloc)
+{
+    if (m_bloc == bloc)
+        return;
+    m_bloc = bloc;
+    emit configurationChanged();
+}
+
+void TrainingUnitChoicechipScreenState::open()
+{
+    if (m_opened)
+        return;
+    m_opened = true;
+    fetchGame();
+    m_isDesktop = Platform::isDesktopLayout();
+
+    // Runs 1 s forwards, then 1 s backwards, and so on until the page closes;
+    // it is started by the first pick.
+    m_hintAnimation = new QVariantAnimation(this);
+    m_hintAnimation->setDuration(1000);
+    m_hintAnimation->setStartValue(transparent);
+    m_hintAnimation->setEndValue(green);
+    connect(m_hintAnimation, &QVariantAnimation::valueChanged, this, [this] {
+        emit hintColorChanged();
+        m_choices->refreshHint();
+    });
+    connect(m_hintAnimation, &QAbstractAnimation::finished, this, [this] {
+        m_hintAnimation->setDirection(m_hintAnimation->direction() == QAbstractAnimation::Forward
+                                          ? QAbstractAnimation::Backward
+                                          : QAbstractAnimation::Forward);
+        m_hintAnimation->start();
+    });
+    build();
+}
+
+void TrainingUnitChoicechipScreenState::fetchGame()
+{
+    Tasks::start(
+        Game::create(m_gameModel), this,
+        [this](std::unique_ptr<Game> game) {
+            m_game = std::move(game);
+            ExamUnitRepo::load(m_game->examList());
+            m_gameReady = true;
+            build();
+        },
+        [this](const QString &error) {
+            // Nothing retries; the learner gets the reason and a way back.
+            Console::line(QStringLiteral("Unhandled Exception: ") + error);
+            m_errorText = error;
+            emit changed();
+        });
+}
+
+void TrainingUnitChoicechipScreenState::build()
+{
+    if (m_gameReady && !m_quizFinished && m_firstFetchPending) {
+        if (!m_bloc) {
+            try {
+                m_bloc = ExamUnitProvider::of(this);
+            } catch (...) {
+                m_errorText = ::errorText(std::current_exception());
+                m_gameReady = false; // shows the message with the way back
+                Console::line(QStringLiteral("Unhandled Exception: ") + m_errorText);
+                emit changed();
+                return;
+            }
+        }
+        m_bloc->fetchExamUnit();
+        m_firstFetchPending = false;
+        m_initialized = true;
+        listen();
+    }
+    if (view() == View::Result && !m_resultPrinted) {
+        m_resultPrinted = true;
+        Console::line(resultText());
+        emit resultShown();
+    }
+    emit changed();
+}
+
+void TrainingUnitChoicechipScreenState::listen()
+{
+    if (m_subscription.isActive())
+        return;
+    m_subscription = m_bloc->examUnitStream().listen([this](const PendingExamUnit &next) {
+        const quint64 delivery = ++m_delivery;
+        // Only the latest item counts: an earlier one that completes late
+        // must not replace what a later one showed.
+        next.then(
+            this,
+            [this, delivery](const ExamUnitPtr &unit) {
+                if (delivery == m_delivery)
+                    onDelivered(unit);
+            },
+            [this, delivery](const QString &) {
+                if (delivery == m_delivery)
+                    onDeliveryFailed();
+            });
+    });
+}
+
+bool TrainingUnitChoicechipScreenState::belongsToGame(const ExamUnitPtr &unit) const
+{
+    // The stream replays the last unit of an earlier opening; only units of
+    // this page's own Game are shown.
+    return m_game && unit && m_game->examList()->contains(unit);
+}
+
+void TrainingUnitChoicechipScreenState::onDelivered(const ExamUnitPtr &unit)
+{
+    if (!belongsToGame(unit))
+        return;
+    m_latestFailed = false;
+    m_currentExamUnit = unit;
+    m_octaveLabel = unit->octaveLabel;
+    m_passLabel = unit->passLabel;
+    m_choices->reset();
+    build();
+}
+
+void TrainingUnitChoicechipScreenState::onDeliveryFailed()
+{
+    m_latestFailed = true;
+    build();
+}
+
+void TrainingUnitChoicechipScreenState::pick(int index)
+{
+    if (m_hasSelected || view() != View::Quiz || index < 0 || index >= m_currentExamUnit->pAs.size())
+        return;
+    const QString title = m_currentExamUnit->pAs.at(index).title;
+
+    if (m_hintAnimation->state() != QAbstractAnimation::Running) {
+        m_hintAnimation->setDirection(QAbstractAnimation::Forward);
+        m_hintAnimation->start();
+    }
+    Console::line(QStringLiteral("Chip: weiterBtnEnable = ") + boolText(m_weiterBtnEnable));
+    Console::line(QStringLiteral("Chip: hasSelected = ") + boolText(m_hasSelected));
+    m_selectedTitle = title;
+    m_hasSelected = true;
+    m_weiterBtnEnable = true;
+    for (AnswerModel &answer : m_currentExamUnit->pAs)
+        if (answer.title == title)
+            answer.isSelected = true;
+    m_choices->refreshVerdicts();
+    build();
+    for (const AnswerModel &answer : std::as_const(m_currentExamUnit->pAs))
+        Console::line(answer.title + QStringLiteral(": ") + boolText(answer.isSelected));
+    m_game->checkExam(*m_currentExamUnit);
+    emit changed(); // the verdict text follows the scoring
+}
+
+void TrainingUnitChoicechipScreenState::weiter()
+{
+    if (!m_weiterBtnEnable)
+        return;
+    m_quizStarted = true;
+    Console::line(QStringLiteral("weiterBtnEnable: ") + boolText(m_weiterBtnEnable));
+    Console::line(QStringLiteral("initialized: ") + boolText(m_initialized));
+    Console::line(QStringLiteral("quizStarted: ") + boolText(m_quizStarted));
+    if (m_examNumber < examListLength()) {
+        m_bloc->fetchExamUnit();
+        ++m_examNumber;
+    } else {
+        m_quizFinished = true;
+    }
+    m_hasSelected = false;
+    m_weiterBtnEnable = false;
+    m_selectedTitle.clear();
+    m_choices->refreshVerdicts();
+    build();
+}
+
+// ---- derived view ----------------------------------------------------------
+
+int TrainingUnitChoicechipScreenState::examListLength() const
+{
+    return m_game ? int(m_game->examList()->size()) : 0;
+}
+
+TrainingUnitChoicechipScreenState::View TrainingUnitChoicechipScreenState::view() const
+{
+    if (!m_gameReady)
+        return m_errorText.isEmpty() ? View::Loading : View::Failed;
+    if (m_quizFinished)
+        return View::Result;
+    if (examListLength() == 0)
+        return View::Empty;
+    if (m_currentExamUnit && !m_latestFailed)
+        return View::Quiz;
+    // The body's loading view is the result view once "Weiter" was pressed.
+    return m_quizStarted ? View::Result : View::Waiting;
+}
+
+bool TrainingUnitChoicechipScreenState::backButtonShown() const
+{
+    const View v = view();
+    return v != View::Loading && !(v == View::Result && m_quizFinished);
+}
+
+QString TrainingUnitChoicechipScreenState::shownTask() const
+{
+    return m_currentExamUnit ? getTaskLeft(m_currentExamUnit->task) : QString();
+}
+
+bool TrainingUnitChoicechipScreenState::taskIsHebrew() const
+{
+    const QString task = shownTask();
+    return !task.isEmpty() && isHebrew(task);
+}
+
+QString TrainingUnitChoicechipScreenState::shownAdditionalTasks() const
+{
+    return m_currentExamUnit ? getAdditionalTasks(m_currentExamUnit->taskModel.additionalTasks) : QString();
+}
+
+QString TrainingUnitChoicechipScreenState::progressText() const
+{
+    return m_octaveLabel + QLatin1Char('\n') + m_passLabel + QStringLiteral("\nG: ") + QString::number(m_examNumber)
+        + QStringLiteral(" / ") + QString::number(examListLength());
+}
+
+QString TrainingUnitChoicechipScreenState::resultText() const
+{
+    if (!m_game)
+        return {};
+    return QStringLiteral("Richtige Antworten:\n") + QString::number(m_game->correctCount()) + QStringLiteral(" von ")
+        + QString::number(examListLength());
+}
+
+QString TrainingUnitChoicechipScreenState::feedbackPicture() const
+{
+    return m_game ? feedbackPictureFor(m_game->correctCount()) : QString();
+}
+
+QUrl TrainingUnitChoicechipScreenState::feedbackPictureUrl() const
+{
+    const QString picture = feedbackPicture();
+    if (picture.isEmpty())
+        return {};
+    return Assets::url(picture.mid(QStringLiteral("assets/").size()));
+}
+
+QString TrainingUnitChoicechipScreenState::verdictText() const
+{
+    if (!m_hasSelected || !m_currentExamUnit || m_currentExamUnit->cAs.isEmpty())
+        return {};
+    const QString correct = m_currentExamUnit->cAs.first().title;
+    if (m_selectedTitle == correct)
+        return QStringLiteral("Richtig");
+    return QStringLiteral("Falsch, richtig ist ") + correct;
+}
+
+QColor TrainingUnitChoicechipScreenState::hintColor() const
+{
+    return m_hintAnimation ? m_hintAnimation->currentValue().value<QColor>() : transparent;
+}
+
+QColor TrainingUnitChoicechipScreenState::checkVerdict(const AnswerModel &answer) const
+{
+    if (!m_hasSelected || !m_currentExamUnit || m_currentExamUnit->cAs.isEmpty())
+        return transparent;
+    const bool correct = answer.title == m_currentExamUnit->cAs.first().title;
+    const bool picked = answer.title == m_selectedTitle;
+    if (correct && picked)
+        return green;
+    if (picked)
+        return red;
+    if (correct)
+        return hintColor();
+    return transparent;
+}
+
+QString TrainingUnitChoicechipScreenState::verdictOf(const AnswerModel &answer) const
+{
+    if (!m_hasSelected || !m_currentExamUnit || m_currentExamUnit->cAs.isEmpty())
+        return {};
+    const bool correct = answer.title == m_currentExamUnit->cAs.first().title;
+    const bool picked = answer.title == m_selectedTitle;
+    if (picked)
+        return correct ? QStringLiteral("gewählt, richtig") : QStringLiteral("gewählt, falsch");
+    return correct ? QStringLiteral("die richtige Antwort") : QString();
+}
+
+// ---- pure helpers ------------------------------------------------------------
+
+QString TrainingUnitChoicechipScreenState::getTaskLeft(const QString &task)
+{
+    const qsizetype bar = task.indexOf(QLatin1Char('|'));
+    return bar < 0 ? task : task.left(bar);
+}
+
+QString TrainingUnitChoicechipScreenState::getAdditionalTasks(const std::optional<QStringList> &tasks)
+{
+    return tasks ? tasks->join(QStringLiteral(" - ")) : QString();
+}
+
+bool TrainingUnitChoicechipScreenState::isHebrew(const QString &text)
+{
+    return !text.isEmpty() && text.at(0).unicode() >= 0x05D0;
+}
+
+QString TrainingUnitChoicechipScreenState::feedbackPictureFor(int correctCount)
+{
+    const QString folder = QStringLiteral("assets/pics/feedback/oktavenquiz/");
+    if (correctCount == 48)
+        return folder + QStringLiteral("Feedback48.png");
+    if (correctCount >= 45 && correctCount <= 47)
+        return folder + QStringLiteral("Feedback45-47.png");
+    if (correctCount >= 40 && correctCount <= 44)
+        return folder + QStringLiteral("Feedback40-44.png");
+    return folder + QStringLiteral("Feedback0-40.png");
+}

@@ -1,0 +1,183 @@
+#pragma once
+
+#include "blocs/exam_unit_bloc.h"
+#include "models/exam_unit_model.h"
+#include "models/game_model.h"
+
+#include <QAbstractListModel>
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+#include <QVariantAnimation>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+class Game;
+class TrainingUnitChoicechipScreenState;
+
+// The choices of the exam unit on screen, one row per option of its pAs.
+// Every value is a decision of the state; the view only binds.
+class ChoiceListModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    enum Role { TitleRole = Qt::UserRole + 1, HebrewRole, SelectedRole, FillRole, VerdictRole };
+
+    explicit ChoiceListModel(TrainingUnitChoicechipScreenState *state);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    void reset();
+    void refreshVerdicts();
+    void refreshHint();
+
+private:
+    TrainingUnitChoicechipScreenState *m_state;
+};
+
+// The quiz page of one training unit: generates the unit's Game, shows its
+// exam units one at a time through the exam-unit bloc, scores each pick once
+// and ends with the count and a graded feedback picture.
+class TrainingUnitChoicechipScreenState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+    // Configuration, set once by the route table: a GameModel.
+    Q_PROPERTY(QVariant gameModel READ gameModelValue WRITE setGameModelValue NOTIFY configurationChanged)
+    // The application's bloc (ExamUnitProvider.bloc); found from the parent
+    // chain when not given.
+    Q_PROPERTY(ExamUnitBloc *bloc READ bloc WRITE setBloc NOTIFY configurationChanged)
+
+    Q_PROPERTY(View view READ view NOTIFY changed)
+    Q_PROPERTY(bool backButtonShown READ backButtonShown NOTIFY changed)
+    Q_PROPERTY(QString task READ shownTask NOTIFY changed)
+    Q_PROPERTY(bool taskIsHebrew READ taskIsHebrew NOTIFY changed)
+    Q_PROPERTY(QString additionalTasks READ shownAdditionalTasks NOTIFY changed)
+    Q_PROPERTY(ChoiceListModel *choices READ choices CONSTANT)
+    Q_PROPERTY(bool hasSelected READ hasSelected NOTIFY changed)
+    Q_PROPERTY(bool weiterBtnEnable READ weiterBtnEnable NOTIFY changed)
+    Q_PROPERTY(QString progressText READ progressText NOTIFY changed)
+    Q_PROPERTY(QString resultText READ resultText NOTIFY changed)
+    Q_PROPERTY(QString feedbackPicture READ feedbackPicture NOTIFY changed)
+    Q_PROPERTY(QUrl feedbackPictureUrl READ feedbackPictureUrl NOTIFY changed)
+    Q_PROPERTY(QString verdictText READ verdictText NOTIFY changed)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
+    Q_PROPERTY(QColor hintColor READ hintColor NOTIFY hintColorChanged)
+
+public:
+    // What fills the page. Loading: the whole page is the loading view, no
+    // back button. Waiting: the loading view with a back button. Failed and
+    // Empty: a message with a way back instead of a loading view that never ends.
+    enum class View { Loading, Waiting, Failed, Empty, Quiz, Result };
+    Q_ENUM(View)
+
+    explicit TrainingUnitChoicechipScreenState(QObject *parent = nullptr);
+    ~TrainingUnitChoicechipScreenState() override;
+
+    QVariant gameModelValue() const { return QVariant::fromValue(m_gameModel); }
+    void setGameModelValue(const QVariant &model);
+    const GameModel &gameModel() const { return m_gameModel; }
+    void setGameModel(GameModel model);
+
+    ExamUnitBloc *bloc() const { return m_bloc; }
+    void setBloc(ExamUnitBloc *bloc);
+
+    // Opening: starts generating the Game and prepares the hint animation.
+    Q_INVOKABLE void open();
+    // A tap on the choice at this position of pAs; ignored once picked.
+    Q_INVOKABLE void pick(int index);
+    // "Weiter"; ignored while disabled.
+    Q_INVOKABLE void weiter();
+
+    View view() const;
+    bool backButtonShown() const;
+    QString shownTask() const;
+    bool taskIsHebrew() const;
+    QString shownAdditionalTasks() const;
+    ChoiceListModel *choices() const { return m_choices; }
+    bool hasSelected() const { return m_hasSelected; }
+    bool weiterBtnEnable() const { return m_weiterBtnEnable; }
+    QString progressText() const;
+    QString resultText() const;
+    QString feedbackPicture() const;
+    QUrl feedbackPictureUrl() const;
+    QString verdictText() const;
+    QString errorText() const { return m_errorText; }
+    QColor hintColor() const;
+
+    // The fill of one option of the current unit.
+    QColor checkVerdict(const AnswerModel &answer) const;
+    // How a screen reader hears one option once a pick was made: "" before.
+    QString verdictOf(const AnswerModel &answer) const;
+
+    const ExamUnitPtr &currentExamUnit() const { return m_currentExamUnit; }
+    const Game *game() const { return m_game.get(); }
+    int examNumber() const { return m_examNumber; }
+    bool initialized() const { return m_initialized; }
+    bool quizStarted() const { return m_quizStarted; }
+    bool quizFinished() const { return m_quizFinished; }
+    bool gameReady() const { return m_gameReady; }
+    bool isDesktop() const { return m_isDesktop; }
+    QString selectedTitle() const { return m_selectedTitle; }
+    const QVariantAnimation *hintAnimation() const { return m_hintAnimation; }
+
+    static QString getTaskLeft(const QString &task);
+    static QString getAdditionalTasks(const std::optional<QStringList> &tasks);
+    static bool isHebrew(const QString &text);
+    // The feedback picture for a number of correct answers (graded for 48).
+    static QString feedbackPictureFor(int correctCount);
+
+    static inline const QColor green = QColor::fromRgba(0xFF43A047);
+    static inline const QColor red = QColor::fromRgba(0xFFE53935);
+    static inline const QColor transparent = QColor::fromRgba(0x00000000);
+
+signals:
+    void configurationChanged();
+    void changed();
+    void hintColorChanged();
+    // The learner has the result view in front of them.
+    void resultShown();
+
+private:
+    void fetchGame();
+    void build();
+    void listen();
+    void onDelivered(const ExamUnitPtr &unit);
+    void onDeliveryFailed();
+    int examListLength() const;
+    bool belongsToGame(const ExamUnitPtr &unit) const;
+
+    GameModel m_gameModel;
+    QPointer<ExamUnitBloc> m_bloc;
+    ChoiceListModel *m_choices;
+
+    ExamUnitPtr m_currentExamUnit;
+    std::unique_ptr<Game> m_game;
+    bool m_weiterBtnEnable = false;
+    bool m_hasSelected = false;
+    bool m_initialized = false;
+    QString m_selectedTitle;
+    QString m_octaveLabel;
+    QString m_passLabel;
+    int m_examNumber = 1;
+    bool m_quizStarted = false;
+    bool m_gameReady = false;
+    bool m_firstFetchPending = true;
+    bool m_quizFinished = false;
+    bool m_isDesktop = false;
+    QVariantAnimation *m_hintAnimation = nullptr;
+
+    bool m_opened = false;
+    ReplayingStream<PendingExamUnit>::Subscription m_subscription;
+    bool m_latestFailed = false;
+    bool m_resultPrinted = false;
+    QString m_errorText;
+    quint64 m_delivery = 0; // numbers the stream's items, so only the latest one counts
+};

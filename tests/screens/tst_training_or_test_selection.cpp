@@ -1,0 +1,92 @@
+// The option form's state: what each control changes and when "Start" is on.
+#include "screens/training_or_test_selection_screen.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+class TestTrainingOrTestSelection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensWithNothingChosen()
+    {
+        TrainingOrTestSelectionScreenState state;
+        QCOMPARE(state.mainSelection(), MainSelection::none);
+        QCOMPARE(state.trainingSelection(), TrainingSelection::none);
+        QVERIFY(!state.subOptionsShown());
+        QVERIFY(!state.bedeutungSearched());
+        QVERIFY(!state.wertSearched());
+        QVERIFY(!state.startEnabled());
+        QCOMPARE(state.bedeutungLabel(), QStringLiteral("Bedeutung"));
+        QCOMPARE(state.wertLabel(), QStringLiteral("Wert"));
+    }
+
+    // Each row: a sequence of controls, then whether "Start" is on and
+    // whether the training options are shown.
+    void startEnabling_data()
+    {
+        QTest::addColumn<QString>("controls");
+        QTest::addColumn<bool>("startEnabled");
+        QTest::addColumn<bool>("subOptionsShown");
+        // t: Training, p: Prüfung, o: 3er Oktaven, z: Zettelkasten,
+        // B/b: Bedeutung on/off, W/w: Wert on/off
+        QTest::newRow("exam alone") << "p" << true << false;
+        QTest::newRow("training alone") << "t" << false << true;
+        QTest::newRow("octaves, both off") << "to" << false << true;
+        QTest::newRow("octaves and Wert") << "toW" << true << true;
+        QTest::newRow("slipbox and Bedeutung") << "tzB" << true << true;
+        QTest::newRow("switch turned off again") << "toWw" << false << true;
+        QTest::newRow("aspect without a way") << "tB" << false << true;
+        QTest::newRow("exam clears training") << "toWp" << true << false;
+        QTest::newRow("back to training after exam") << "toWpt" << false << true;
+        QTest::newRow("training way after exam") << "toWpto" << false << true;
+        QTest::newRow("complete again after exam") << "toWptoB" << true << true;
+        QTest::newRow("training keeps its options") << "tzW" "t" << true << true;
+    }
+
+    void startEnabling()
+    {
+        QFETCH(QString, controls);
+        QFETCH(bool, startEnabled);
+        QFETCH(bool, subOptionsShown);
+        TrainingOrTestSelectionScreenState state;
+        QSignalSpy changes(&state, &TrainingOrTestSelectionScreenState::changed);
+        for (const QChar c : controls) {
+            switch (c.toLatin1()) {
+            case 't': state.chooseTraining(); break;
+            case 'p': state.chooseExam(); break;
+            case 'o': state.chooseOctaves(); break;
+            case 'z': state.chooseSlipbox(); break;
+            case 'B': state.setBedeutungSearched(true); break;
+            case 'b': state.setBedeutungSearched(false); break;
+            case 'W': state.setWertSearched(true); break;
+            case 'w': state.setWertSearched(false); break;
+            }
+        }
+        QCOMPARE(state.startEnabled(), startEnabled);
+        QCOMPARE(state.subOptionsShown(), subOptionsShown);
+        QCOMPARE(changes.count(), controls.size()); // every control rebuilds the form
+    }
+
+    void examResetsTheTrainingOptions()
+    {
+        TrainingOrTestSelectionScreenState state;
+        state.chooseTraining();
+        state.chooseSlipbox();
+        state.setBedeutungSearched(true);
+        state.setWertSearched(true);
+        state.chooseExam();
+        QCOMPARE(state.mainSelection(), MainSelection::exam);
+        state.chooseTraining();
+        QCOMPARE(state.mainSelection(), MainSelection::training);
+        QCOMPARE(state.trainingSelection(), TrainingSelection::none);
+        QVERIFY(!state.octavesChosen());
+        QVERIFY(!state.slipboxChosen());
+        QVERIFY(!state.bedeutungSearched());
+        QVERIFY(!state.wertSearched());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTrainingOrTestSelection)
+#include "tst_training_or_test_selection.moc"
