@@ -35,8 +35,8 @@ TestCase {
     }
 
     function open(frame, name) {
-        const page = frame.stack.openRoute(name)
-        tryCompare(frame.stack, "busy", false)
+        const page = frame.stack.openRoute(name, StackView.Immediate)
+        compare(frame.stack.busy, false)
         return page
     }
 
