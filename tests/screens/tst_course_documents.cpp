@@ -4,8 +4,11 @@
 #include "support/fixture.h"
 
 #include "platform/platform.h"
+#include "app/route_table.h"
 #include "screens/course_documents.h"
+#include "screens/training_levels_overview.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -343,6 +346,83 @@ private slots:
                  QStringList({shown, QStringLiteral("OpenResult: ") + (message.isEmpty() ? QStringLiteral("done") : message)}));
         // Nothing is copied on the desktop.
         QVERIFY(entries(m_documents).isEmpty());
+    }
+
+    void overviewWaitsOnlyOnAndroid_data()
+    {
+        QTest::addColumn<int>("os");
+        QTest::addColumn<bool>("waits");
+        QTest::newRow("android") << int(OsKind::Android) << true;
+        QTest::newRow("macos") << int(OsKind::MacOS) << false;
+        QTest::newRow("ios") << int(OsKind::IOS) << false;
+        QTest::newRow("linux") << int(OsKind::Linux) << false;
+        QTest::newRow("windows") << int(OsKind::Windows) << false;
+    }
+
+    void overviewWaitsOnlyOnAndroid()
+    {
+        QFETCH(int, os);
+        QFETCH(bool, waits);
+        Platform::setOsKind(OsKind(os));
+        // A new overview starts the preparation by itself.
+        TrainingLevelsOverviewState overview;
+        QSignalSpy changed(&overview, &TrainingLevelsOverviewState::showsLoadingViewChanged);
+        QCOMPARE(overview.showsLoadingView(), waits);
+        if (waits) {
+            QTRY_VERIFY(!overview.showsLoadingView());
+            QVERIFY(overview.pdfFilesCopied());
+            QCOMPARE(overview.androidSDKversion(), 24);
+            QCOMPARE(changed.count(), 1);
+        } else {
+            QTest::qWait(20);
+            QVERIFY(!overview.showsLoadingView());
+            QVERIFY(entries(m_documents).isEmpty());
+        }
+    }
+
+    void overviewOnAndroidShowsItsContentAfterAFailedCopy()
+    {
+        Platform::setAndroidSdkVersion(std::nullopt);
+        Platform::setExternalStorageFolder(std::nullopt);
+        TrainingLevelsOverviewState overview;
+        QVERIFY(overview.showsLoadingView());
+        QTRY_VERIFY(!overview.showsLoadingView());
+        QVERIFY(!overview.pdfFilesCopied());
+        QVERIFY(!overview.copyNotice().isEmpty());
+    }
+
+    void overviewLevelsLeadToRoutesOfTheTable()
+    {
+        TrainingLevelsOverviewState overview;
+        const QVariantList levels = overview.levels();
+        QCOMPARE(levels.size(), 4);
+        const QStringList routes = RouteTable::routeNames();
+        for (int i = 0; i < levels.size(); ++i) {
+            const QVariantMap level = levels[i].toMap();
+            QCOMPARE(level[QStringLiteral("number")].toInt(), i + 1);
+            QCOMPARE(level[QStringLiteral("label")].toString(), QStringLiteral("Level %1").arg(i + 1));
+            QVERIFY2(routes.contains(level[QStringLiteral("routeName")].toString()),
+                     qPrintable(level[QStringLiteral("routeName")].toString()));
+            QCOMPARE(level[QStringLiteral("color")].value<QColor>().alpha(), 0x99);
+            // Levels 1 to 3 join their parts with en dashes, level 4 with a hyphen.
+            const QString text = level[QStringLiteral("tableText")].toString();
+            QCOMPARE(text.contains(QChar(0x2013)), i < 3);
+            QCOMPARE(text.contains(QLatin1String(" - ")), i == 3);
+        }
+        QVERIFY(overview.readyText().endsWith(QStringLiteral("geht\u2019s!")));
+    }
+
+    void overviewLinksOpenTheirDocuments()
+    {
+        Platform::setOsKind(OsKind::Linux);
+        TrainingLevelsOverviewState overview;
+        overview.openDocumentLink(0);
+        overview.openDocumentLink(1);
+        QCOMPARE(m_openedInPlace, QStringList({assetPath(guide), assetPath(table)}));
+        const QStringList pieces = overview.linkParagraph();
+        QCOMPARE(pieces.size(), 5);
+        QCOMPARE(pieces[1], QStringLiteral("hier"));
+        QCOMPARE(pieces[3], QStringLiteral("hier"));
     }
 
     void closingTheOverviewDuringTheCopyIsHarmless()
