@@ -154,9 +154,10 @@ Item {
             id: scroller
             anchors.fill: parent
             contentWidth: width
-            // Room below for the back and next buttons.
-            contentHeight: arrangement.height + (page.desktop ? 0.12 * page.hc : 64)
-            interactive: contentHeight > height + 1
+            // Room below for the back and next buttons; held sideways they
+            // sit below the two halves anyway.
+            contentHeight: arrangement.height + (page.halves ? 0 : page.desktop ? 0.12 * page.hc : 64)
+            interactive: contentHeight > height + 1 && !rowScope.chipArmed
             boundsBehavior: Flickable.StopAtBounds
 
             Grid {
@@ -278,6 +279,8 @@ Item {
                                     implicitHeight: 0.012 * page.hc
                                     radius: 15
                                     color: "white"
+                                    // Nothing to scroll, nothing to show.
+                                    visible: chipRow.maxOffset > chipRow.minOffset
                                 }
                                 background: Item {}
                             }
