@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
+import QtQuick.Window
 import Korvalin
 
 // The answer of the document viewer when it did not open the document: a
@@ -18,8 +19,16 @@ Popup {
     padding: 0
     background: null
 
+    // The keyboard comes back to where it was, e.g. the link that opened it.
+    property Item returnFocusTo: null
+    onAboutToShow: returnFocusTo = parent ? parent.Window.activeFocusItem : null
     onOpened: closeButton.forceActiveFocus()
-    onClosed: documents.closeOpenResultDialog()
+    onClosed: {
+        documents.closeOpenResultDialog()
+        if (returnFocusTo)
+            returnFocusTo.forceActiveFocus()
+        returnFocusTo = null
+    }
 
     Connections {
         target: dialog.documents

@@ -165,12 +165,13 @@ FocusScope {
                 id: levelRow
                 required property var modelData
                 required property int index
-                objectName: "levelRow" + modelData.number
-                Accessible.role: Accessible.StaticText
-                Accessible.name: modelData.label + ": " + modelData.tableText
 
+                // The gap row before every level but the first.
                 Gap { height: levelRow.index > 0 ? table.gapRow : 0 }
                 Row {
+                    objectName: "levelRow" + levelRow.modelData.number
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: levelRow.modelData.label + ": " + levelRow.modelData.tableText
                     Item {
                         width: table.firstColumn
                         height: 2 + table.disc
