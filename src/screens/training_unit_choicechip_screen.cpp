@@ -9,6 +9,8 @@
 #include "platform/tasks.h"
 #include "widgets/assets.h"
 
+#include <QJSValue>
+
 namespace {
 QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
 } // namespace
@@ -96,7 +98,16 @@ TrainingUnitChoicechipScreenState::~TrainingUnitChoicechipScreenState()
 
 void TrainingUnitChoicechipScreenState::setGameModelValue(const QVariant &model)
 {
-    setGameModel(model.value<GameModel>());
+    if (model.metaType() == QMetaType::fromType<GameModel>()) {
+        setGameModel(model.value<GameModel>());
+        return;
+    }
+    // A plain {taskAspects, answerAspects} object, as QML writes it.
+    const QVariantMap map = model.metaType() == QMetaType::fromType<QJSValue>()
+        ? model.value<QJSValue>().toVariant().toMap()
+        : model.toMap();
+    setGameModel(GameModel{map.value(QStringLiteral("taskAspects")).toStringList(),
+                           map.value(QStringLiteral("answerAspects")).toStringList()});
 }
 
 void TrainingUnitChoicechipScreenState::setGameModel(GameModel model)
@@ -220,6 +231,7 @@ void TrainingUnitChoicechipScreenState::onDelivered(const ExamUnitPtr &unit)
     if (!belongsToGame(unit))
         return;
     m_latestFailed = false;
+    m_awaitingUnit = false;
     m_currentExamUnit = unit;
     m_octaveLabel = unit->octaveLabel;
     m_passLabel = unit->passLabel;
@@ -235,7 +247,8 @@ void TrainingUnitChoicechipScreenState::onDeliveryFailed()
 
 void TrainingUnitChoicechipScreenState::pick(int index)
 {
-    if (m_hasSelected || view() != View::Quiz || index < 0 || index >= m_currentExamUnit->pAs.size())
+    // Until the next unit arrives the last one stays on screen; it has had its pick.
+    if (!pickable() || index < 0 || index >= m_currentExamUnit->pAs.size())
         return;
     const QString title = m_currentExamUnit->pAs.at(index).title;
 
@@ -269,6 +282,7 @@ void TrainingUnitChoicechipScreenState::weiter()
     Console::line(QStringLiteral("quizStarted: ") + boolText(m_quizStarted));
     if (m_examNumber < examListLength()) {
         m_bloc->fetchExamUnit();
+        m_awaitingUnit = true;
         ++m_examNumber;
     } else {
         m_quizFinished = true;
@@ -299,6 +313,11 @@ TrainingUnitChoicechipScreenState::View TrainingUnitChoicechipScreenState::view(
         return View::Quiz;
     // The body's loading view is the result view once "Weiter" was pressed.
     return m_quizStarted ? View::Result : View::Waiting;
+}
+
+bool TrainingUnitChoicechipScreenState::pickable() const
+{
+    return view() == View::Quiz && !m_hasSelected && !m_awaitingUnit;
 }
 
 bool TrainingUnitChoicechipScreenState::backButtonShown() const

@@ -49,7 +49,8 @@ class TrainingUnitChoicechipScreenState : public QObject
     Q_OBJECT
     QML_ELEMENT
 
-    // Configuration, set once by the route table: a GameModel.
+    // Configuration, set once: the route table's GameModel, or a plain
+    // {taskAspects, answerAspects} object.
     Q_PROPERTY(QVariant gameModel READ gameModelValue WRITE setGameModelValue NOTIFY configurationChanged)
     // The application's bloc (ExamUnitProvider.bloc); found from the parent
     // chain when not given.
@@ -62,6 +63,9 @@ class TrainingUnitChoicechipScreenState : public QObject
     Q_PROPERTY(QString additionalTasks READ shownAdditionalTasks NOTIFY changed)
     Q_PROPERTY(ChoiceListModel *choices READ choices CONSTANT)
     Q_PROPERTY(bool hasSelected READ hasSelected NOTIFY changed)
+    // A tap would pick now: a unit is shown, unanswered, and not the one
+    // that "Weiter" has just left.
+    Q_PROPERTY(bool pickable READ pickable NOTIFY changed)
     Q_PROPERTY(bool weiterBtnEnable READ weiterBtnEnable NOTIFY changed)
     Q_PROPERTY(QString progressText READ progressText NOTIFY changed)
     Q_PROPERTY(QString resultText READ resultText NOTIFY changed)
@@ -103,6 +107,7 @@ public:
     QString shownAdditionalTasks() const;
     ChoiceListModel *choices() const { return m_choices; }
     bool hasSelected() const { return m_hasSelected; }
+    bool pickable() const;
     bool weiterBtnEnable() const { return m_weiterBtnEnable; }
     QString progressText() const;
     QString resultText() const;
@@ -175,6 +180,8 @@ private:
     QVariantAnimation *m_hintAnimation = nullptr;
 
     bool m_opened = false;
+    bool m_awaitingUnit = false; // "Weiter" asked for the next unit; it has not arrived
+
     ReplayingStream<PendingExamUnit>::Subscription m_subscription;
     bool m_latestFailed = false;
     bool m_resultPrinted = false;

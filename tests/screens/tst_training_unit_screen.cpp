@@ -211,6 +211,10 @@ private slots:
             QVERIFY(state.weiterBtnEnable());
             state.weiter();
             state.weiter(); // pressed again before the next unit: disabled
+            // The answered unit stays on screen until the next arrives; it takes no second pick.
+            state.pick(choice);
+            QVERIFY(!state.hasSelected());
+            QVERIFY(!state.pickable());
         }
         QCOMPARE(state.view(), View::Result);
         QVERIFY(!state.backButtonShown());

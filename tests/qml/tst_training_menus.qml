@@ -1,0 +1,228 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtTest
+import Korvalin
+
+// The pages that lead to a training unit: the sublevel list of a level in
+// both layouts, and the option form "/levelmenu".
+TestCase {
+    id: testCase
+    name: "TrainingMenus"
+    width: 1920
+    height: 1080
+    visible: true
+    when: windowShown
+
+    Component {
+        id: frameComponent
+        AppFrame {
+            width: 1280
+            height: 800
+        }
+    }
+    Component {
+        id: bareSublevels
+        TrainingSublevelsScreen {
+            width: 1280
+            height: 800
+            title: "Level 9"
+            sublevelModels: []
+        }
+    }
+
+    function cleanup() {
+        Layout.os = "linux"
+    }
+
+    function descendants(item, name) {
+        const found = []
+        const pending = [item]
+        while (pending.length > 0) {
+            const it = pending.shift()
+            if (it.objectName === name && it.visible)
+                found.push(it)
+            for (let i = 0; i < it.children.length; ++i)
+                pending.push(it.children[i])
+        }
+        return found
+    }
+    function one(item, name) {
+        const all = descendants(item, name)
+        verify(all.length === 1, name + ": " + all.length)
+        return all[0]
+    }
+
+    function open(route, os, w, h) {
+        Layout.os = os || "linux"
+        const frame = createTemporaryObject(frameComponent, testCase, { width: w || 1280, height: h || 800 })
+        verify(frame)
+        frame.forceActiveFocus()
+        const page = frame.stack.openRoute(route)
+        tryCompare(frame.stack, "busy", false)
+        return { frame: frame, page: page }
+    }
+
+    // ---- sublevel list --------------------------------------------------------------
+
+    function test_sublevelButtons() {
+        const o = open("/level02_overview")
+        compare(o.page.objectName, "TrainingSublevelsScreen")
+        compare(one(o.page, "heading").text, "Training")
+        compare(one(o.page, "levelTitle").text, "Level 2")
+        const buttons = descendants(o.page, "sublevelButton")
+        compare(buttons.map(b => b.text), [
+            "Hebr. Buchstabe - Schreibweise", "Hebr. Buchstabe - Bedeutung", "Hebr. Buchstabe - Name",
+            "Schreibweise - Hebr. Buchstabe", "Bedeutung - Hebr. Buchstabe", "Name - Hebr. Buchstabe"])
+        for (const b of buttons)
+            verify(Qt.colorEqual(b.fillColor, "#99FFDD33"), b.text)
+        // A button opens its unit above the list; the unit's back button returns.
+        mouseClick(buttons[2])
+        tryCompare(o.frame.stack, "busy", false)
+        compare(o.frame.stack.depth, 3)
+        compare(o.frame.stack.currentItem.objectName, "TrainingUnitChoicechipScreen")
+        compare(o.frame.stack.currentItem.title, "Hebr. Buchstabe - Name")
+        keyClick(Qt.Key_Escape)
+        tryCompare(o.frame.stack, "depth", 2)
+        tryCompare(o.frame.stack, "busy", false)
+        // The list's own back button returns to where it was opened from.
+        mouseClick(one(o.page, "backButton"))
+        tryCompare(o.frame.stack, "depth", 1)
+    }
+
+    // Desktop: fractions of the height, capped at 750; buttons 40 % of the width.
+    function test_desktopSizes_data() {
+        return [
+            { tag: "1280x800", w: 1280, h: 800 },
+            { tag: "1920x1080", w: 1920, h: 1080 },
+            { tag: "1280x600", w: 1280, h: 600 },
+            { tag: "800x1000", w: 800, h: 1000 }
+        ]
+    }
+    function test_desktopSizes(data) {
+        const o = open("/level01_overview", "linux", data.w, data.h)
+        const hc = Math.min(data.h, 750)
+        const button = descendants(o.page, "sublevelButton")[0]
+        fuzzyCompare(button.width, data.w * 0.4, 0.5)
+        fuzzyCompare(button.mapToItem(o.page, 0, 0).x, data.w * 0.3, 0.5)
+        fuzzyCompare(button.height, hc * 0.075, 0.01)
+        fuzzyCompare(button.fontSize, hc * 0.0375, 0.01)
+        fuzzyCompare(one(o.page, "heading").font.pixelSize, Math.round(hc * 0.075), 1)
+        fuzzyCompare(one(o.page, "gapTop").height, hc * 0.02, 0.01)
+        fuzzyCompare(one(o.page, "gapTitle").height, hc * 0.03, 0.01)
+        // The gap below each button.
+        const second = descendants(o.page, "sublevelButton")[1]
+        fuzzyCompare(second.mapToItem(o.page, 0, 0).y - button.mapToItem(o.page, 0, 0).y - button.height, hc * 0.05, 0.5)
+        compare(descendants(o.page, "sublevelButton").length, 4)
+    }
+
+    function test_mobileMarginsFollowTheOrientation_data() {
+        return [
+            { tag: "portrait", w: 390, h: 844, margin: 20 },
+            { tag: "landscape", w: 844, h: 390, margin: 80 }
+        ]
+    }
+    function test_mobileMarginsFollowTheOrientation(data) {
+        const o = open("/level03_overview", "android", data.w, data.h)
+        const buttons = descendants(o.page, "sublevelButton")
+        compare(buttons.length, 4)
+        compare(buttons[0].mapToItem(o.page, 0, 0).x, data.margin)
+        compare(buttons[0].width, data.w - 2 * data.margin)
+        compare(buttons[0].height, 30)
+        compare(buttons[0].fontSize, 16)
+        compare(one(o.page, "heading").font.pixelSize, 34)
+        // No gap between the buttons on a phone.
+        compare(buttons[1].mapToItem(o.page, 0, 0).y, buttons[0].mapToItem(o.page, 0, 0).y + 30)
+        grabImage(o.frame).save("training-level03_overview-" + data.tag + ".png")
+    }
+
+    function test_emptyListShowsTheHeadings() {
+        const page = createTemporaryObject(bareSublevels, testCase)
+        verify(page)
+        compare(descendants(page, "sublevelButton").length, 0)
+        compare(one(page, "heading").text, "Training")
+        compare(one(page, "levelTitle").text, "Level 9")
+    }
+
+    function test_sublevelsByKeyboard() {
+        const o = open("/level01_overview")
+        keyClick(Qt.Key_Tab)
+        const buttons = descendants(o.page, "sublevelButton")
+        verify(buttons[0].activeFocus && buttons[0].visualFocus)
+        keyClick(Qt.Key_Down)
+        verify(buttons[1].activeFocus)
+        compare(buttons[1].Accessible.name, "Hebr. Buchstabe - Zahl")
+        keyClick(Qt.Key_Return)
+        tryCompare(o.frame.stack, "busy", false)
+        compare(o.frame.stack.currentItem.title, "Hebr. Buchstabe - Zahl")
+    }
+
+    // ---- option form --------------------------------------------------------------
+
+    function test_optionForm() {
+        const o = open("/levelmenu")
+        const page = o.page
+        compare(one(page, "title").text, "Training/Prüfung")
+        compare(one(page, "titleBar").height, 40)
+        compare(one(page, "optionsButton").ToolTip.text, "Optionen")
+        const start = one(page, "startButton")
+        compare(descendants(page, "trainingOptions").length, 0) // hidden on opening
+        verify(!start.enabled)
+        grabImage(o.frame).save("training-levelmenu-opened.png")
+
+        mouseClick(one(page, "radioExam"))
+        verify(start.enabled)
+        verify(one(page, "radioExam").checked)
+
+        mouseClick(one(page, "radioTraining"))
+        verify(one(page, "trainingOptions"))
+        verify(!one(page, "radioExam").checked)
+        verify(!start.enabled)
+        mouseClick(one(page, "radioOctaves"))
+        verify(!start.enabled) // both switches off
+        mouseClick(one(page, "switchWert"))
+        verify(start.enabled)
+        verify(one(page, "switchWert").checked)
+        grabImage(o.frame).save("training-levelmenu-training.png")
+
+        // The exam resets the training options; they come back cleared.
+        mouseClick(one(page, "radioExam"))
+        compare(descendants(page, "trainingOptions").length, 0)
+        mouseClick(one(page, "radioTraining"))
+        verify(!one(page, "radioOctaves").checked)
+        verify(!one(page, "radioSlipbox").checked)
+        verify(!one(page, "switchWert").checked)
+        verify(!one(page, "switchBedeutung").checked)
+        verify(!start.enabled)
+
+        // Pressing the enabled "Start" or the gear leads nowhere.
+        mouseClick(one(page, "radioSlipbox"))
+        mouseClick(one(page, "switchBedeutung"))
+        verify(start.enabled)
+        mouseClick(start)
+        mouseClick(one(page, "optionsButton"))
+        compare(o.frame.stack.depth, 2)
+        compare(o.frame.stack.currentItem, page)
+    }
+
+    function test_optionFormByKeyboard() {
+        const o = open("/levelmenu")
+        const page = o.page
+        // Tab: the back arrow, the gear, then the form.
+        keyClick(Qt.Key_Tab)
+        keyClick(Qt.Key_Tab)
+        keyClick(Qt.Key_Tab)
+        verify(one(page, "radioTraining").activeFocus)
+        keyClick(Qt.Key_Space)
+        verify(one(page, "trainingOptions"))
+        keyClick(Qt.Key_Tab)
+        keyClick(Qt.Key_Space)
+        verify(one(page, "radioOctaves").checked)
+        keyClick(Qt.Key_Tab)
+        keyClick(Qt.Key_Tab)
+        verify(one(page, "switchBedeutung").activeFocus)
+        keyClick(Qt.Key_Space)
+        verify(one(page, "startButton").enabled)
+        keyClick(Qt.Key_Escape)
+        tryCompare(o.frame.stack, "depth", 1)
+    }
+}
