@@ -229,16 +229,24 @@ TestCase {
 
     // The real screens: a route whose screen exists must open it with the
     // route's configuration; one whose screen is still missing opens the
-    // error page.
+    // error page. One route per screen: the units share theirs.
     function test_realScreens() {
         const folder = "qrc:/Korvalin/screens/"
         const frame = makeFrame(folder)
+        const seen = {}
         for (const name of Routes.names()) {
             const route = Routes.page(name)
+            if (seen[route.screen])
+                continue
+            seen[route.screen] = true
             const page = open(frame, name)
             verify(page, name)
             compare(isErrorPage(page), !Routes.screenExists(folder, route.screen), name + " -> " + route.screen)
             frame.stack.pop(null, StackView.Immediate)
         }
+        compare(Object.keys(seen).length, 5)
+        // A unit screen leaves its exam generation running when it closes;
+        // let it end before the process does.
+        wait(1500)
     }
 }
