@@ -305,9 +305,18 @@ private slots:
     void screenGoneBeforeReady()
     {
         useEight();
-        ConsoleCapture console;
         auto *screen = new QObject;
         bool called = false;
+        // The screen goes while its Game is still generating: at the fourth
+        // correct-answer query, whatever the speed of the machine.
+        QStringList lines;
+        Console::setSink([&](const QString &line) {
+            lines.append(line);
+            if (line == QLatin1String("A3") && lines.count(QStringLiteral("A3")) == 4) {
+                delete screen;
+                screen = nullptr;
+            }
+        });
         Tasks::start(Game::create(GameModel{{"hebr_buchstabe", "lat_buchstabe"}, {"zahl"}}), screen,
                      [&](std::unique_ptr<Game>) { called = true; }, [&](const QString &) { called = true; });
         // A second Game started later finishes later: its statements queue behind.
@@ -316,10 +325,10 @@ private slots:
         Tasks::start(Game::create(GameModel{{"hebr_buchstabe", "lat_buchstabe"}, {"zahl"}}), &alive,
                      [&](std::unique_ptr<Game> g) { secondReady = g->examList()->size() == 48; },
                      [&](const QString &) {});
-        QTRY_VERIFY(console.lines.count("A3") > 3);
-        delete screen;
         QTRY_VERIFY(secondReady);
-        QCOMPARE(console.lines.count("Game Ready!"), 2); // the first one did finish, unseen
+        Console::toStandardOutput();
+        QVERIFY(!screen);
+        QCOMPARE(lines.count("Game Ready!"), 2); // the first one did finish, unseen
         QVERIFY(!called);
     }
 };
