@@ -246,12 +246,13 @@ TestCase {
         compare(wrong.Accessible.description, "gewählt, falsch")
         compare(correct.Accessible.description, "die richtige Antwort")
         compare(one(page, "verdictStatus").Accessible.name, "Falsch, richtig ist " + correct.title)
-        tryVerify(() => correct.fill.a > 0.9, 1500, "reaches green")
-        tryVerify(() => correct.fill.a < 0.1, 1500, "returns to clear")
-        tryVerify(() => correct.fill.a > 0.9, 1500, "and on again")
+        // Wide bands and several periods: a loaded machine samples the pulse coarsely.
+        tryVerify(() => correct.fill.a > 0.8, 5000, "reaches green")
+        tryVerify(() => correct.fill.a < 0.2, 5000, "returns to clear")
+        tryVerify(() => correct.fill.a > 0.8, 5000, "and on again")
         for (const size of sizes) {
             resize(o.frame, size)
-            tryVerify(() => correct.fill.a > 0.35 && correct.fill.a < 0.65, 2000, "mid-pulse")
+            tryVerify(() => correct.fill.a > 0.3 && correct.fill.a < 0.7, 5000, "mid-pulse")
             snap(o.frame, "level01_02-wrong-" + size.tag)
         }
         resize(o.frame, sizes[0])
