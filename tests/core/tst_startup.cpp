@@ -28,7 +28,8 @@ private slots:
         auto db = databaseAt(install.filePath(QStringLiteral("letters.db")));
         const auto failure = failureOf(db->fetchDbColumn(db->alephbet, db->alephbet.zahl));
         QVERIFY(failure.has_value());
-        QVERIFY2(failure->contains(install.path() + QStringLiteral("/lib/libsqlite3.so")), qPrintable(*failure));
+        // The loader's own words about exactly that file.
+        QVERIFY2(failure->startsWith(install.path() + QStringLiteral("/lib/libsqlite3.so: ")), qPrintable(*failure));
         // The failed opening is kept for the rest of the process.
         QCOMPARE(failureOf(db->fetchAlephbetRowAll(QStringLiteral("א"))), failure);
 
