@@ -81,6 +81,7 @@ FocusScope {
 
     WelcomeScreenState {
         id: welcome
+        window: page.Window.window
     }
 
     Background {
@@ -152,7 +153,9 @@ FocusScope {
                 width: Math.max(0, page.windowWidth - 12)
                 height: page.cardSide
                 orientation: ListView.Horizontal
-                model: page.cardImageNames
+                // Not before the page has its size (zero-wide cards would all
+                // be built at once), nor before its first frame is on screen.
+                model: page.cardSide > 0 && welcome.shown ? page.cardImageNames : []
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 activeFocusOnTab: true
@@ -201,13 +204,12 @@ FocusScope {
                         x: 2
                         width: page.cardSide
                         height: page.cardSide
-                        source: Assets.url(welcome.cardPicture(card.modelData))
+                        // Follows the decoding size, so it is never loaded without one.
+                        source: sourceSize.width > 0 ? welcome.cardRowPicture(card.modelData) : ""
                         fillMode: Image.Stretch
-                        // Decode at the size shown, not the picture's own.
                         sourceSize: Qt.size(page.cardDecodeSide, page.cardDecodeSide)
                         asynchronous: true
                         smooth: true
-                        mipmap: true
                         opacity: page.flyingCard === card.modelData ? 0 : 1
                     }
                     Rectangle {

@@ -1,5 +1,10 @@
 #include "welcome_screen.h"
 
+#include "card_pictures.h"
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+
 namespace {
 QStringList makeCardImageNames()
 {
@@ -18,6 +23,30 @@ QStringList makeCardImageNames()
 } // namespace
 
 WelcomeScreenState::WelcomeScreenState(QObject *parent) : QObject(parent), m_cardImageNames(makeCardImageNames()) { }
+
+void WelcomeScreenState::setWindow(QQuickWindow *window)
+{
+    if (window == m_window)
+        return;
+    if (m_window)
+        disconnect(m_window, nullptr, this, nullptr);
+    m_window = window;
+    emit windowChanged();
+    if (!window || m_shown)
+        return;
+    // frameSwapped comes from the render thread: hand it to this one.
+    connect(
+        window, &QQuickWindow::frameSwapped, this,
+        [this] {
+            if (m_shown)
+                return;
+            m_shown = true;
+            if (m_window)
+                disconnect(m_window, nullptr, this, nullptr);
+            emit shownChanged();
+        },
+        Qt::QueuedConnection);
+}
 
 QString WelcomeScreenState::title() { return QStringLiteral("Korvalin Lernkurs"); }
 
@@ -44,6 +73,13 @@ QString WelcomeScreenState::cardPicture(const QString &cardImageName)
 {
     return QStringLiteral("pics/korvalin_karten/") + cardImageName;
 }
+
+QString WelcomeScreenState::cardRowPicture(const QString &cardImageName)
+{
+    return QStringLiteral("image://%1/%2").arg(CardPictureProvider::providerId, cardImageName);
+}
+
+void WelcomeScreenState::componentComplete() { CardPictureProvider::installInto(qmlEngine(this)); }
 
 QString WelcomeScreenState::heroTag(const QString &cardImageName)
 {

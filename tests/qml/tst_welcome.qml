@@ -52,6 +52,8 @@ TestCase {
         tryCompare(frame.stack, "busy", false)
         const page = frame.stack.currentItem
         compare(page.objectName, "WelcomeScreen")
+        // The row is built once the page's first frame is on screen.
+        tryCompare(page.cardRow, "count", 27)
         layOut(page)
         return frame
     }

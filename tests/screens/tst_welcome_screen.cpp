@@ -1,12 +1,15 @@
 // The letter cards of the start page: one card per letter, in the order of
 // the letters' values, each with a picture the build produced and a tag of
 // its own.
+#include "screens/card_pictures.h"
 #include "screens/welcome_screen.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+
+#include <memory>
 
 class TestWelcomeScreen : public QObject
 {
@@ -42,6 +45,23 @@ private slots:
         }
         QCOMPARE(tags.size(), 27);
         QCOMPARE(WelcomeScreenState::heroTag(QStringLiteral("5-He.jpg")), QStringLiteral("location-card-image-5-He.jpg"));
+    }
+
+    void rowPicturesAreDecodedAtTheSizeAsked()
+    {
+        CardPictureProvider provider;
+        QSize size;
+        std::unique_ptr<QQuickTextureFactory> card(
+            provider.requestTexture(QStringLiteral("3-Gimel.jpg"), &size, QSize(160, 160)));
+        QVERIFY(card);
+        QCOMPARE(size, QSize(160, 160));
+        QCOMPARE(card->textureSize(), QSize(160, 160));
+        QCOMPARE(card->image().size(), QSize(160, 160));
+        QCOMPARE(WelcomeScreenState::cardRowPicture(QStringLiteral("3-Gimel.jpg")),
+                 QStringLiteral("image://korvalincards/3-Gimel.jpg"));
+        // Only card names: nothing outside the card folder, nothing unknown.
+        QVERIFY(!provider.requestTexture(QStringLiteral("../background/blackboard1.jpg"), &size, QSize(160, 160)));
+        QVERIFY(!provider.requestTexture(QStringLiteral("0-Nothing.jpg"), &size, QSize(160, 160)));
     }
 
     void cardNamesForScreenReaders_data()
