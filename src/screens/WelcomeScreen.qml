@@ -212,6 +212,8 @@ FocusScope {
                         smooth: true
                         opacity: page.flyingCard === card.modelData ? 0 : 1
                     }
+                    // White on the board, with a dark line inside for the
+                    // light card.
                     Rectangle {
                         objectName: "cardFocus"
                         anchors.fill: picture
@@ -219,6 +221,13 @@ FocusScope {
                         color: "transparent"
                         border.color: "white"
                         border.width: 3
+                        Rectangle {
+                            anchors.fill: parent
+                            anchors.margins: 3
+                            color: "transparent"
+                            border.color: "#263238"
+                            border.width: 3
+                        }
                     }
                     TapHandler {
                         onTapped: {
