@@ -1,6 +1,7 @@
 // Runs every tst_*.qml here against the real Korvalin module.
 #include "models/game_model.h"
 #include "models/sublevel_screen_model.h"
+#include "platform/platform.h"
 #include "widgets/course_fonts.h"
 #include "widgets/layout_mode.h"
 
@@ -8,6 +9,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
@@ -40,6 +42,10 @@ public slots:
         QQuickStyle::setStyle(QStringLiteral("Basic"));
         registerCourseFonts();
         LayoutMode::instance()->setOs(QStringLiteral("linux"));
+        // Pages that play a mobile system copy files into the app's folders:
+        // keep those copies inside this run, never in the user's folders.
+        Platform::setDocumentsFolder(m_folders.filePath(QStringLiteral("documents")));
+        Platform::setExternalStorageFolder(m_folders.filePath(QStringLiteral("external")));
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
@@ -51,6 +57,7 @@ public slots:
 
 private:
     Probe m_probe;
+    QTemporaryDir m_folders;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(korvalin, Setup)
