@@ -1,5 +1,6 @@
 // Exam generation and scoring: the loops, their order and console lines, the
 // shuffling rules, failures, checkExam, and a Game whose screen has gone.
+#include "support/answers.h"
 #include "support/fixture.h"
 #include "support/letter_db.h"
 
@@ -11,20 +12,6 @@
 using namespace Fixture;
 
 namespace {
-QStringList titles(const QList<AnswerModel> &answers)
-{
-    QStringList t;
-    for (const AnswerModel &a : answers)
-        t.append(a.title);
-    return t;
-}
-
-QStringList sorted(QStringList list)
-{
-    list.sort();
-    return list;
-}
-
 std::unique_ptr<Game> makeGame(QStringList tasks, QStringList answers, quint64 seed = 1)
 {
     return await(Game::create(GameModel{std::move(tasks), std::move(answers)}, RandomSource::seeded(seed)));

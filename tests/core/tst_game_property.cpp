@@ -3,6 +3,7 @@
 // letter), values shared between letters, now and then an empty field.
 // Either the Game keeps every rule of its exam list, or it fails cleanly
 // exactly when the data makes generation impossible.
+#include "support/answers.h"
 #include "support/fixture.h"
 #include "support/letter_db.h"
 
@@ -51,20 +52,6 @@ Case randomCase(std::mt19937 &rng)
     for (int n = 1 + pick(2); n > 0; --n)
         c.model.answerAspects.append(keys.at(pick(8)));
     return c;
-}
-
-QStringList titles(const QList<AnswerModel> &answers)
-{
-    QStringList t;
-    for (const AnswerModel &a : answers)
-        t.append(a.title);
-    return t;
-}
-
-QStringList sorted(QStringList list)
-{
-    list.sort();
-    return list;
 }
 
 QStringList valuesOf(const QList<const LetterDb::Letter *> &letters, const QString &key)
