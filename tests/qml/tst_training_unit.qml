@@ -108,15 +108,23 @@ TestCase {
             && r.y + inner.height <= outer.height + 0.5
     }
 
-    // Each chip shows its whole label; the rows sit centred in the flow.
-    function checkChipLayout(page) {
+    function rowCount(page) {
+        return new Set(chipsOf(page).map(c => Math.round(c.y))).size
+    }
+
+    // What is wrong with the chips' layout: each chip shows its whole label
+    // inside its row, and the rows sit centred in the flow.
+    function layoutProblems(page) {
         const flow = one(page, "choiceFlow")
         const chips = chipsOf(page)
+        const problems = []
         const rows = {}
         for (const chip of chips) {
-            verify(chip.x >= -0.5 && chip.x + chip.width <= flow.width + 0.5, chip.title + " leaves its row")
-            verify(chip.contentItem.contentWidth <= chip.availableWidth + 1, chip.title + " is cut")
-            verify(chip.contentItem.contentHeight <= chip.availableHeight + 1, chip.title + " is cut")
+            if (!(chip.x >= -0.5 && chip.x + chip.width <= flow.width + 0.5))
+                problems.push(chip.title + " leaves its row")
+            if (chip.contentItem.contentWidth > chip.availableWidth + 1
+                    || chip.contentItem.contentHeight > chip.availableHeight + 1)
+                problems.push(chip.title + " is cut")
             const key = Math.round(chip.y)
             rows[key] = rows[key] || []
             rows[key].push(chip)
@@ -125,9 +133,18 @@ TestCase {
             const row = rows[key]
             const left = Math.min(...row.map(c => c.x))
             const right = flow.width - Math.max(...row.map(c => c.x + c.width))
-            verify(Math.abs(left - right) <= 1.5, "row at " + key + " is off centre: " + left + " / " + right)
+            if (Math.abs(left - right) > 1.5)
+                problems.push("row at " + key + " is off centre: " + left + " / " + right)
         }
-        return Object.keys(rows).length
+        return problems
+    }
+
+    // Waits for the flow to lay out the present size, then checks it; answers
+    // the number of rows.
+    function checkChipLayout(page) {
+        tryVerify(() => layoutProblems(page).length === 0, 5000)
+        compare(layoutProblems(page), [])
+        return rowCount(page)
     }
 
     function resize(frame, size) {
@@ -209,7 +226,9 @@ TestCase {
         compare(task.Accessible.name, "Aufgabe: " + task.text + ", dazu " + one(page, "additionalTasks").text)
         for (const size of sizes) {
             resize(o.frame, size)
-            compare(checkChipLayout(page), 1, size.tag) // eight numbers fit one row
+            // Eight numbers fit one row, once the flow has laid out the new size.
+            tryVerify(() => rowCount(page) === 1, 5000, size.tag)
+            compare(checkChipLayout(page), 1, size.tag)
             verify(within(one(page, "weiterButton"), page), size.tag)
             snap(o.frame, "level01_02-first-" + size.tag)
         }
@@ -338,6 +357,7 @@ TestCase {
             compare(chip.contentItem.font.family, "CoolCrayon")
         for (const size of sizes) {
             resize(o.frame, size)
+            tryVerify(() => rowCount(page) > 1, 5000, size.tag)
             verify(checkChipLayout(page) > 1, size.tag)
             snap(o.frame, "level03_01-" + size.tag)
         }

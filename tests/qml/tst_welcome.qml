@@ -158,10 +158,11 @@ TestCase {
         // The card leaves its place in the row while its full view is open.
         compare(welcome.flyingCard, "3-Gimel.jpg")
         const picture = findChild(detail, "detailCard")
-        compare(picture.width, data.side)
-        compare(picture.height, data.side)
-        compare(picture.x, (data.w - data.side) / 2)
-        compare(picture.y, (data.h - data.side) / 2)
+        // Where the card's flight ends.
+        tryCompare(picture, "width", data.side)
+        tryCompare(picture, "height", data.side)
+        tryCompare(picture, "x", (data.w - data.side) / 2)
+        tryCompare(picture, "y", (data.h - data.side) / 2)
 
         if (data.tap === "corner")
             mouseClick(detail, 3, data.h - 3)
