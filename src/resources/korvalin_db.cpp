@@ -39,6 +39,12 @@ QStringList KorvalinDB::schemaStatements()
     return {a.createStatement(), b.createStatement(), o.createStatement()};
 }
 
+std::unique_ptr<KorvalinDB> KorvalinDB::atFile(const QString &path)
+{
+    return std::make_unique<KorvalinDB>(
+        std::make_unique<LazyConnection>([path] { return path; }, schemaStatements()));
+}
+
 QCoro::Task<AlephbetCol> KorvalinDB::fetchAlephbetRowAll(QString letter)
 {
     // Named locals, not braced temporaries, across co_await: GCC 12 miscompiles those.

@@ -24,6 +24,10 @@ public:
     QList<const TableInfo *> allSchemaEntities() const { return {&alephbet, &alphabet, &oktavenmap}; }
     static QStringList schemaStatements();
 
+    // A database that opens the given file in place, without locating or
+    // copying it: for tools and tests that name their own file.
+    static std::unique_ptr<KorvalinDB> atFile(const QString &path);
+
     // The one row of a letter; fails with "No element" or "Too many elements".
     QCoro::Task<AlephbetCol> fetchAlephbetRowAll(QString letter);
     // The distinct values of a column.

@@ -79,8 +79,7 @@ int main(int argc, char *argv[])
         std::fputs(QStringLiteral("korvalin-bench: no database at %1\n").arg(path).toUtf8().constData(), stderr);
         return 2;
     }
-    replaceGDB(std::make_unique<KorvalinDB>(
-        std::make_unique<LazyConnection>([path] { return path; }, KorvalinDB::schemaStatements())));
+    replaceGDB(KorvalinDB::atFile(path));
     Console::setSink([](const QString &) {});
 
     try {

@@ -38,8 +38,7 @@ std::unique_ptr<ToolDatabase> ToolDatabase::open(const QString &path, QString *e
     }
     copy.close();
     const QString copyPath = db->m_copy;
-    replaceGDB(std::make_unique<KorvalinDB>(
-        std::make_unique<LazyConnection>([copyPath] { return copyPath; }, KorvalinDB::schemaStatements())));
+    replaceGDB(KorvalinDB::atFile(copyPath));
     return db;
 }
 

@@ -37,8 +37,7 @@ QString Fixture::makeDatabase(const QString &path, const QString &sql)
 
 std::unique_ptr<KorvalinDB> Fixture::databaseAt(const QString &path)
 {
-    return std::make_unique<KorvalinDB>(
-        std::make_unique<LazyConnection>([path] { return path; }, KorvalinDB::schemaStatements()));
+    return KorvalinDB::atFile(path);
 }
 
 void Fixture::useDatabase(const QString &path) { replaceGDB(databaseAt(path)); }
