@@ -221,8 +221,8 @@ TestCase {
         waitForUnit(page, 1)
         const task = one(page, "taskText")
         compare(task.font.family, "Ezra")
-        // The Latin letter stands beside the task.
-        compare(one(page, "additionalTasks").text.length, 1)
+        // The Latin counterpart ("A", "Ch", "Sch") stands beside the task.
+        verify(/^[A-Z][a-z]{0,2}$/.test(one(page, "additionalTasks").text), one(page, "additionalTasks").text)
         compare(task.Accessible.name, "Aufgabe: " + task.text + ", dazu " + one(page, "additionalTasks").text)
         for (const size of sizes) {
             resize(o.frame, size)
