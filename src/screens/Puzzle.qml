@@ -232,6 +232,9 @@ Item {
                             if (index < 0 || index >= chips.count)
                                 return
                             currentIndex = index
+                            // A row just filled is placed only before the next
+                            // frame; a key pressed earlier must see its places.
+                            chipLine.forceLayout()
                             const item = chips.itemAt(index)
                             scrollAnimation.stop()
                             if (item.x < chipRow.contentX)
