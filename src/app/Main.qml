@@ -7,7 +7,7 @@ Window {
     width: Layout.desktop ? 1280 : 390
     height: Layout.desktop ? 800 : 844
     visible: true
-    color: "black"
+    color: Theme.board
 
     AppFrame {
         anchors.fill: parent

@@ -13,6 +13,9 @@ Image {
     sourceSize.width: Math.ceil(width / 128) * 128
     sourceSize.height: Math.ceil(height / 128) * 128
     clip: true
+    // Decoded off the main thread: the first frame shows the page on the
+    // board's slate colour, the picture follows a frame or two later.
+    asynchronous: true
     smooth: true
     Accessible.ignored: true
 }

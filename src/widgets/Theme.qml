@@ -7,6 +7,8 @@ QtObject {
     readonly property string crayon: "CoolCrayon"
     readonly property string ezra: "Ezra"
     readonly property color text: "white"
+    // The chalkboard's own slate, shown until its picture is decoded.
+    readonly property color board: "#283731"
     readonly property color titleBar: "#2196F3"
     readonly property var levelColors: ["#99CFD8DC", "#99FFDD33", "#99FFA304", "#99449E00"]
 }

@@ -159,7 +159,7 @@ TestCase {
         compare(board.fillMode, Image.PreserveAspectCrop)
         compare(board.width, view.width)
         compare(board.height, view.height)
-        compare(board.status, Image.Ready)
+        tryCompare(board, "status", Image.Ready)
     }
 
     function test_fonts_data() {
