@@ -3,6 +3,7 @@ import Korvalin
 
 // The chalkboard behind every page, scaled to cover.
 Image {
+    objectName: "pageBoard"
     // Loaded once it has a size, so that it is decoded once.
     source: width > 0 && height > 0 ? Assets.url("pics/background/blackboard1.jpg") : ""
     fillMode: Image.PreserveAspectCrop

@@ -43,19 +43,6 @@ TestCase {
                 found[i].forceLayout()
     }
 
-    // The chalkboard behind a page.
-    function board(page) {
-        const pending = [page]
-        while (pending.length > 0) {
-            const it = pending.shift()
-            if (it instanceof Image && String(it.source).endsWith("/background/blackboard1.jpg"))
-                return it
-            for (let i = 0; i < it.children.length; ++i)
-                pending.push(it.children[i])
-        }
-        fail("no board")
-    }
-
     function makeWelcome() {
         // The window follows a new size of the test case a little later.
         tryVerify(() => testCase.Window.width === testCase.width && testCase.Window.height === testCase.height)
@@ -226,13 +213,13 @@ TestCase {
     function test_buttonOpensTheOverview() {
         const frame = makeWelcome()
         const welcome = frame.stack.currentItem
-        tryCompare(board(welcome), "status", Image.Ready)
+        tryCompare(findChild(welcome, "pageBoard"), "status", Image.Ready)
         mouseClick(welcome.nextButton)
         tryCompare(frame.stack, "depth", 2)
         // The board is decoded off the main thread, but a page pushed over it
         // shares the decoded picture at once: the page below never shows
         // through the sliding page.
-        compare(board(frame.stack.currentItem).status, Image.Ready)
+        compare(findChild(frame.stack.currentItem, "pageBoard").status, Image.Ready)
         const overview = settled(frame)
         compare(overview.objectName, "TrainingLevelsOverview")
         // Back returns to the same welcome page.
