@@ -33,16 +33,6 @@ const QColor kSoftRule(200, 188, 164);
 const QColor kRed(176, 40, 36);
 const QColor kBlue(26, 92, 168);
 
-QColor octaveColour(int octave)
-{
-    switch (octave) {
-    case 1: return QColor(178, 78, 52);
-    case 2: return QColor(172, 122, 24);
-    case 3: return QColor(40, 118, 116);
-    default: return QColor(112, 74, 132);
-    }
-}
-
 // Opens the target through QSaveFile and hands a ready PDF painter to draw;
 // the file appears only once everything has been drawn.
 void withPdf(const QString &path, QPageLayout::Orientation orientation, const QString &title,
@@ -210,7 +200,7 @@ QString guideHtml(const LetterData &data)
              ".note { color:#6b5f55; font-size:10.5pt; }"
              ".key { background-color:#efe6d2; }"
              "</style></head><body>")
-             .arg(crayon, kInk.name(), kSlateInk.name(), octaveColour(1).name());
+             .arg(crayon, kInk.name(), kSlateInk.name(), octaveInk(1).name());
 
     // --- Overview of the course
     h += QStringLiteral("<h1>So ist der Kurs aufgebaut</h1>");
@@ -318,7 +308,7 @@ QString guideHtml(const LetterData &data)
     h += QStringLiteral("<table cellspacing=\"0\">");
     for (const Octave &o : data.octaves) {
         h += QStringLiteral("<tr><td style=\"color:%1\">%2. Oktave</td><td>%3</td></tr>")
-                 .arg(octaveColour(o.number).name())
+                 .arg(octaveInk(o.number).name())
                  .arg(o.number)
                  .arg(hebrewSpan(octaveRange(data, o), 15));
     }
@@ -478,8 +468,8 @@ void paintCover(QPainter &p, QSizeF page, const LetterData &data)
                       "<p align=\"center\" style=\"font-size:14px; color:#6b5f55; margin-top:14px\">Inhalt: So ist der Kurs aufgebaut · "
                       "Die Trainingseinheiten · So läuft eine Einheit ab · Die Auswertung · Das Puzzle · "
                       "Bedienung mit der Tastatur · Tipps zum Lernen</p></div>")
-                      .arg(kInk.name(), octaveColour(1).name(), octaveColour(2).name(), octaveColour(3).name(),
-                           octaveColour(0).name()));
+                      .arg(kInk.name(), octaveInk(1).name(), octaveInk(2).name(), octaveInk(3).name(),
+                           octaveInk(0).name()));
 
     // The letters and the text below them sit in the middle of the free paper.
     const qreal rowH = 78;
@@ -499,7 +489,7 @@ void paintCover(QPainter &p, QSizeF page, const LetterData &data)
         const QFont f = ezraFont(52);
         const QPainterPath path = textPathCentred(all.mid(i, 1), f, QRectF(centre - QPointF(cell / 2, 36), QSizeF(cell, 72)));
         p.setPen(Qt::NoPen);
-        p.setBrush(octaveColour(octave));
+        p.setBrush(octaveInk(octave));
         p.drawPath(path);
     }
 
@@ -719,7 +709,7 @@ void writeOverviewTable(const LetterData &data, const QString &path)
                         }
                         // A thin octave-coloured mark at the row's start ties it to the card.
                         p.setPen(Qt::NoPen);
-                        p.setBrush(octaveColour(octave));
+                        p.setBrush(octaveInk(octave));
                         p.drawRect(QRectF(left, y + 3, 4, h - 6));
                         x = left;
                         for (const Column &c : columns) {
@@ -733,7 +723,7 @@ void writeOverviewTable(const LetterData &data, const QString &path)
                                 const QFont f = fontFor(v, c.hebrew ? bodyPx * 1.35 : bodyPx);
                                 requireGlyphs(f, v);
                                 p.setFont(f);
-                                p.setPen(c.title == QLatin1String("Oktave") ? octaveColour(octave) : c.colour);
+                                p.setPen(c.title == QLatin1String("Oktave") ? octaveInk(octave) : c.colour);
                                 // Hebrew runs lay themselves out right to left; the cell stays
                                 // aligned like its neighbours.
                                 p.drawText(cell, Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextWordWrap, v);

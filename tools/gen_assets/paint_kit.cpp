@@ -300,4 +300,14 @@ QColor argb(unsigned int value)
     return QColor::fromRgba(value);
 }
 
+QColor octaveInk(int octave)
+{
+    switch (octave) {
+    case 1: return QColor(178, 78, 52);   // terracotta
+    case 2: return QColor(172, 122, 24);  // ochre
+    case 3: return QColor(40, 118, 116);  // teal
+    default: return QColor(112, 74, 132); // final forms: plum
+    }
+}
+
 } // namespace gen

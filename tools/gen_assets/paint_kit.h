@@ -67,4 +67,9 @@ void saveImage(const QImage &image, const QString &path, int jpegQuality = 90);
 
 QColor argb(unsigned int value);
 
+// One accent per octave (0: the final forms), shared by the cards, the octave
+// picture and the documents, so the learner sees at a glance which octave a
+// letter belongs to.
+QColor octaveInk(int octave);
+
 } // namespace gen

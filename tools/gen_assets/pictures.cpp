@@ -27,18 +27,7 @@ const QColor kChalkGreen(170, 220, 150);
 const QColor kChalkOrange(255, 176, 110);
 const QColor kSlate(38, 49, 46);
 
-// One accent per octave, shared by the cards and the octave picture, so the
-// learner can see at a glance which octave a card belongs to.
-QColor octaveInk(int octave)
-{
-    switch (octave) {
-    case 1: return QColor(178, 78, 52);  // terracotta
-    case 2: return QColor(172, 122, 24); // ochre
-    case 3: return QColor(40, 118, 116); // teal
-    default: return QColor(112, 74, 132); // final forms: plum
-    }
-}
-
+// The same accents, lighter, as coloured chalk on the board.
 QColor octaveChalk(int octave)
 {
     switch (octave) {
