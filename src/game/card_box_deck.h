@@ -1,0 +1,56 @@
+#pragma once
+
+#include "game/card_box.h"
+#include "game/random_source.h"
+#include "resources/korvalin_db.h"
+
+#include <QCoro/QCoroTask>
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// What the card box knows of the letters: every letter's values and its
+// octave, read once from the letter database, and the questions made from
+// them (which cards exist, the options of one card).
+class CardBoxDeck
+{
+public:
+    struct Letter
+    {
+        AlephbetCol row;
+        QList<int> octaves; // ascending; a final form has its base letter's; none outside the map
+
+        // The octave its options come from: the lowest; 0 for none.
+        int octave() const { return octaves.isEmpty() ? 0 : octaves.first(); }
+    };
+
+    // The letters in the database's order with their octaves, through the
+    // ordinary letter queries, one after another.
+    static QCoro::Task<CardBoxDeck> load(KorvalinDB &db);
+    static CardBoxDeck fromLetters(QList<Letter> letters) { return CardBoxDeck(std::move(letters)); }
+
+    const QList<Letter> &letters() const { return m_letters; }
+
+    // The value a card asks for; "" when the letter has none.
+    QString value(const QString &letter, const QString &aspect) const;
+
+    // One card per letter and aspect, letter by letter, aspects in the given
+    // order. A value of "Endzeichen" (the meaning of a final form) or an empty
+    // field makes no card. With focus letters, only theirs.
+    QList<CardBox::Key> keys(const QStringList &aspects, const QStringList &focusLetters = {}) const;
+
+    // The options of a card: its own value and seven other values of the
+    // aspect from the letter's octave, none equal to it, so exactly one is
+    // right. Numbers come in ascending order, other values shuffled. Fewer
+    // than eight only when the database has too few distinct values.
+    QStringList options(const CardBox::Key &key, RandomSource &random) const;
+
+    static constexpr int optionCount = 8;
+
+private:
+    explicit CardBoxDeck(QList<Letter> letters) : m_letters(std::move(letters)) { }
+    const Letter *find(const QString &letter) const;
+
+    QList<Letter> m_letters;
+};
