@@ -85,6 +85,8 @@ void LazyConnection::runNext()
         }
         if (m_openingError)
             std::rethrow_exception(m_openingError);
+        if (m_observer)
+            m_observer(job->sql, job->parameters);
         job->result = execute(job->sql, job->parameters);
     } catch (...) {
         job->error = std::current_exception();

@@ -58,6 +58,10 @@ public:
 
     // How many statements ran so far (for the benchmark).
     qint64 statementCount() const { return m_statementCount; }
+    // Sees every statement the queue runs, with its parameters, before it
+    // runs: the benchmark replays them as its floor. Empty to stop.
+    using Observer = std::function<void(const QString &sql, const QVariantList &parameters)>;
+    void setObserver(Observer observer) { m_observer = std::move(observer); }
 
 private:
     void schedule();
@@ -81,4 +85,5 @@ private:
     void closeDatabase();
     QString m_path;
     qint64 m_statementCount = 0;
+    Observer m_observer;
 };
