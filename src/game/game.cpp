@@ -1,5 +1,6 @@
 #include "game.h"
 #include "globals/global_enums.h"
+#include "shown_values.h"
 #include "platform/console.h"
 #include "platform/korvalin_error.h"
 
@@ -12,6 +13,7 @@ namespace {
 // Tasks and answers must be texts: an empty field ends the generation.
 QStringList textsOf(const ValueList &values, const ColumnInfo &column, int octave)
 {
+    ShownValues::checkCount(values.size(), column.name);
     QStringList texts;
     texts.reserve(values.size());
     for (const Value &v : values) {
@@ -19,6 +21,7 @@ QStringList textsOf(const ValueList &values, const ColumnInfo &column, int octav
             throw KorvalinError(QString::fromUtf8("A letter of octave %1 has no value in column %2")
                                     .arg(octave)
                                     .arg(column.name));
+        ShownValues::checkLength(*v, column.name);
         texts.append(*v);
     }
     return texts;
@@ -126,6 +129,8 @@ QCoro::Task<> Game::addNewExam(QString task, QStringList answerValues, QStringLi
             const ColumnInfo further = getAlephbetDBColObj(taskAspects.at(k));
             const Value value = co_await gDB().fetchAdditionalTask(task, taskColumn, further);
             Console::line(QString::fromUtf8("A4"));
+            if (value)
+                ShownValues::checkLength(*value, further.name);
             additionalTasks.append(value ? *value : QString::fromUtf8("null"));
         }
         TaskModel taskModel;

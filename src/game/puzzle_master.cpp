@@ -1,5 +1,6 @@
 #include "puzzle_master.h"
 #include "globals/global_enums.h"
+#include "shown_values.h"
 #include "platform/console.h"
 #include "platform/korvalin_error.h"
 
@@ -12,6 +13,7 @@ QString required(const std::optional<QString> &value, const QString &letter, con
     if (!value)
         throw KorvalinError(QString::fromUtf8("The letter %1 has no value in column %2")
                                 .arg(letter, QString::fromUtf8(column)));
+    ShownValues::checkLength(*value, QString::fromUtf8(column));
     return *value;
 }
 } // namespace
@@ -93,12 +95,14 @@ QCoro::Task<bool> PuzzleMaster::_buildPuzzleChoiceLists(QString letter)
             continue;
         }
 
+        ShownValues::checkCount(values.size(), column.name);
         PuzzleChoicelistModel list;
         list.aspect = aspect;
         list.draggables.reserve(values.size());
         for (const Value &value : std::as_const(values)) {
             if (!value)
                 throw KorvalinError(QString::fromUtf8("A letter has no value in column %1").arg(column.name));
+            ShownValues::checkLength(*value, column.name);
             list.draggables.append(PuzzleDraggableModel{*value, aspect});
         }
         m_choiceLists.append(std::move(list));

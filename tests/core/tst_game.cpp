@@ -223,6 +223,18 @@ private slots:
             << "UPDATE alephbet SET latbuchstabe = 'L1' WHERE id = 20" << "Too many elements";
         QTest::newRow("database fails") << QStringList{"hebr_buchstabe"} << QStringList{"zahl"}
                                         << "PRAGMA user_version = 5" << "schema version";
+        // More than a page can lay out: refused, not generated for minutes.
+        QTest::newRow("octave too big")
+            << QStringList{"hebr_buchstabe"} << QStringList{"zahl"}
+            << "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 93) "
+               "INSERT INTO oktavenmap (alephbetid, oktave) SELECT 1 + i % 8, 1 FROM n"
+            << "Column hebrbuchstabe gives 101 choices; at most 100";
+        QTest::newRow("option too long") << QStringList{"hebr_buchstabe"} << QStringList{"bedeutung"}
+                                         << "UPDATE alephbet SET bedeutung = printf('%.1001c', 'x') WHERE id = 20"
+                                         << "column bedeutung is 1001 characters long";
+        QTest::newRow("additional task too long")
+            << QStringList{"hebr_buchstabe", "name"} << QStringList{"zahl"}
+            << "UPDATE alephbet SET name = printf('%.1001c', 'x') WHERE id = 3" << "column name is 1001 characters";
     }
 
     void failures()

@@ -149,6 +149,14 @@ private slots:
                                          << "The letter h1 has no value in column symbolikblau";
         QTest::newRow("other letter's value empty") << "h1" << "UPDATE alephbet SET schreibweise = NULL WHERE id = 3"
                                                     << "no value in column schreibweise";
+        QTest::newRow("own value too long") << "h1" << "UPDATE alephbet SET name = printf('%.1001c', 'x') WHERE id = 1"
+                                            << "column name is 1001 characters long";
+        QTest::newRow("too many chips")
+            << "h1"
+            << "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 98) "
+               "INSERT INTO alephbet (hebrbuchstabe, zahl, schreibweise, bedeutung, latbuchstabe, name, symbolikrot, "
+               "symbolikblau) SELECT 'x'||i, 'z'||i, 's', 'b', 'M'||i, 'n', 'r', 'u' FROM n"
+            << "Column latbuchstabe gives 101 choices";
         // A final form has no meaning list, so an empty meaning elsewhere is harmless.
         QTest::newRow("final form skips empty meaning") << "ך" << "UPDATE alephbet SET hebrbuchstabe = 'ך' WHERE id = 1;"
                                                                   "UPDATE alephbet SET bedeutung = NULL WHERE id = 2"

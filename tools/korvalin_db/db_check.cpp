@@ -2,12 +2,14 @@
 
 #include "game/game.h"
 #include "game/puzzle_master.h"
+#include "game/shown_values.h"
 #include "globals/global_enums.h"
 #include "models/training_units.h"
 #include "platform/console.h"
 #include "platform/tasks.h"
 
 #include <QFile>
+#include <QHash>
 #include <QMap>
 #include <QSet>
 #include <QtEndian>
@@ -92,6 +94,25 @@ bool checkHeader(const QString &path, Report &report)
         report.error(QStringLiteral("the file is not an SQLite database"));
         return false;
     }
+    // A file cut short still opens: SQLite reads the missing pages as empty
+    // ones, and whole tables quietly lose their rows.
+    const quint16 rawPageSize = qFromBigEndian<quint16>(header.constData() + 16);
+    const qint64 pageSize = rawPageSize == 1 ? 65536 : rawPageSize;
+    const bool pageCountValid = qFromBigEndian<quint32>(header.constData() + 24)
+                                == qFromBigEndian<quint32>(header.constData() + 92);
+    const qint64 pageCount = qFromBigEndian<quint32>(header.constData() + 28);
+    if (pageSize >= 512 && pageCountValid && pageCount > 0 && file.size() < pageCount * pageSize)
+        report.error(QStringLiteral("the file is cut short: its header counts %1 pages of %2 bytes (%3 bytes), "
+                                    "the file has %4 bytes")
+                         .arg(pageCount)
+                         .arg(pageSize)
+                         .arg(pageCount * pageSize)
+                         .arg(file.size()));
+    else if (pageSize >= 512 && file.size() % pageSize != 0)
+        report.error(QStringLiteral("the file is not a whole number of pages of %1 bytes (%2 bytes): it was cut "
+                                    "short or damaged")
+                         .arg(pageSize)
+                         .arg(file.size()));
     const qint32 version = qFromBigEndian<qint32>(header.constData() + 60);
     if (version != 0 && version != 1) {
         report.error(QStringLiteral("the user version is %1: the program refuses to open the file "
@@ -178,7 +199,13 @@ void checkLetters(const QList<Letter> &letters, Report &report)
                                  .arg(l.label(), column));
                 continue;
             }
-            if (value->trimmed().isEmpty())
+            if (value->size() > ShownValues::maxLength)
+                report.error(QStringLiteral("%1: %2 is %3 characters long; no page shows more than %4, so every "
+                                            "unit and puzzle that reads it refuses to open")
+                                 .arg(l.label(), column)
+                                 .arg(value->size())
+                                 .arg(ShownValues::maxLength));
+            else if (value->trimmed().isEmpty())
                 report.error(QStringLiteral("%1: %2 is a blank text; it shows as an empty chip and can never "
                                             "be placed in the puzzle")
                                  .arg(l.label(), column));
@@ -263,6 +290,11 @@ std::map<int, QList<const Letter *>> checkOctaves(const QList<Letter> &letters, 
             report.warning(QStringLiteral("%1 is in no octave from 1 to 3: no training unit asks for it").arg(l.label()));
     }
     for (const auto &[o, members] : octaves) {
+        if (members.size() > ShownValues::maxChoices)
+            report.error(QStringLiteral("octave %1 has %2 rows; a unit offers at most %3 choices, so no unit opens")
+                             .arg(o)
+                             .arg(members.size())
+                             .arg(ShownValues::maxChoices));
         if (members.isEmpty())
             report.warning(QStringLiteral("octave %1 has no letters: it contributes no exam units").arg(o));
         else
@@ -276,6 +308,10 @@ void checkUnit(const TrainingUnit &unit, const QList<Letter> &letters,
 {
     const QString taskKey = unit.gameModel.taskAspects.first();
     const QString where = QStringLiteral("unit %1 (%2)").arg(unit.routeName, unit.title);
+    QHash<QString, QList<const Letter *>> byTask; // over the whole table
+    for (const Letter &l : letters)
+        if (const auto task = l.value(taskKey))
+            byTask[*task].append(&l);
     for (const auto &[o, members] : octaves) {
         // Different letters of one octave that share a task value, or an option.
         auto shared = [&](const QString &key) {
@@ -315,13 +351,10 @@ void checkUnit(const TrainingUnit &unit, const QList<Letter> &letters,
                 const auto task = l->value(taskKey);
                 if (!task || reported.contains(*task))
                     continue;
-                QList<const Letter *> same;
+                const QList<const Letter *> same = byTask.value(*task);
                 QSet<QString> values;
-                for (const Letter &other : letters)
-                    if (other.value(taskKey) == task) {
-                        same.append(&other);
-                        values.insert(other.value(further).value_or(QStringLiteral("NULL")));
-                    }
+                for (const Letter *other : same)
+                    values.insert(other->value(further).value_or(QStringLiteral("NULL")));
                 if (values.size() > 1) {
                     reported.insert(*task);
                     report.error(QStringLiteral("%1, octave %2: the task \"%3\" belongs to letters %4 with "
@@ -366,7 +399,9 @@ void runUnits(const std::map<int, QList<const Letter *>> &octaves, Report &repor
                              .arg(length)
                              .arg(predicted));
     }
-    if (2 * rows != 48)
+    if (rows == 0)
+        report.error(QStringLiteral("no octave from 1 to 3 has a letter: every unit opens without a task"));
+    else if (2 * rows != 48)
         report.warning(QStringLiteral("the exam lists have %1 units, but the result pictures are graded for 48 "
                                       "(24 octave rows)")
                            .arg(2 * rows));
