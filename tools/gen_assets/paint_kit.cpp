@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QRawFont>
 #include <QSaveFile>
@@ -308,6 +309,31 @@ QColor octaveInk(int octave)
     case 3: return QColor(40, 118, 116);  // teal
     default: return QColor(112, 74, 132); // final forms: plum
     }
+}
+
+QBrush octaveAccent(const QList<int> &octaves, qreal left, qreal right)
+{
+    if (octaves.size() < 2)
+        return QBrush(octaveInk(octaves.isEmpty() ? 0 : octaves.first()));
+    QLinearGradient g(left, 0, right, 0);
+    g.setColorAt(0.0, octaveInk(octaves.last()));
+    g.setColorAt(0.5, octaveInk(octaves.last()));
+    g.setColorAt(0.5001, octaveInk(octaves.first()));
+    g.setColorAt(1.0, octaveInk(octaves.first()));
+    return QBrush(g);
+}
+
+QRectF glyphInkExtent(const QString &glyphs, const QFont &font)
+{
+    QRectF extent;
+    for (const uint c : glyphs.toUcs4()) {
+        const QString one = QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
+        requireGlyphs(font, one);
+        QPainterPath path;
+        path.addText(0, 0, font, one);
+        extent = extent.united(path.boundingRect());
+    }
+    return extent;
 }
 
 } // namespace gen

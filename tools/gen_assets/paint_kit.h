@@ -2,7 +2,9 @@
 // noise, the chalkboard surface, chalk-textured layers and atomic saving.
 #pragma once
 
+#include <QBrush>
 #include <QColor>
+#include <QList>
 #include <QFont>
 #include <QImage>
 #include <QPainterPath>
@@ -71,5 +73,16 @@ QColor argb(unsigned int value);
 // picture and the documents, so the learner sees at a glance which octave a
 // letter belongs to.
 QColor octaveInk(int octave);
+
+// The accent of a letter that may belong to two octaves: one colour, or a
+// clean split at the middle of [left, right] with the earlier octave on the
+// right, as Hebrew is read from right to left.
+QBrush octaveAccent(const QList<int> &octaves, qreal left, qreal right);
+
+// The union of the ink of every glyph of text, each set alone at the origin
+// on the baseline (y grows downwards): how far the tallest letter rises, the
+// deepest descends and the widest spreads. Letters set at one size on one
+// baseline fit a box of this height.
+QRectF glyphInkExtent(const QString &glyphs, const QFont &font);
 
 } // namespace gen

@@ -173,71 +173,81 @@ QImage drawLetterCard(const Letter &letter, const LetterData &data)
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
 
-    const int firstOctave = letter.octaves.isEmpty() ? 0 : letter.octaves.first();
-    const QColor ink = octaveInk(firstOctave);
-    QBrush accent(ink);
-    if (letter.octaves.size() > 1) {
-        // A letter that links two octaves wears both colours.
-        QLinearGradient g(150, 0, S - 150, 0);
-        g.setColorAt(0.35, octaveInk(letter.octaves.first()));
-        g.setColorAt(0.65, octaveInk(letter.octaves.last()));
-        accent = QBrush(g);
-    }
+    const QColor ink = octaveInk(letter.octaves.isEmpty() ? 0 : letter.octaves.first());
+    // A letter that links two octaves wears both colours, split cleanly.
+    const QBrush accent = octaveAccent(letter.octaves, 40, S - 40);
 
     // Frame: a strong line and a fine one inside it.
     p.setPen(QPen(accent, 12));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(40, 40, S - 80, S - 80), 44, 44);
-    QColor fine = ink;
-    fine.setAlpha(130);
-    p.setPen(QPen(fine, 3));
+    p.setOpacity(0.5);
+    p.setPen(QPen(accent, 3));
     p.drawRoundedRect(QRectF(64, 64, S - 128, S - 128), 28, 28);
+    p.setOpacity(1);
 
     // Numeric value: a medallion in the top left corner.
-    const QPointF valueC(158, 158);
+    const qreal medR = 78;
+    const QPointF valueC(150, 150);
     p.setPen(QPen(QColor(250, 242, 224), 6));
     p.setBrush(accent);
-    p.drawEllipse(valueC, 84, 84);
-    fillText(p, textPathCentred(letter.zahl, fitted(letter.zahl, 78, 124), QRectF(valueC - QPointF(70, 70), QSizeF(140, 140))),
+    p.drawEllipse(valueC, medR, medR);
+    fillText(p, textPathCentred(letter.zahl, fitted(letter.zahl, 74, 116), QRectF(valueC - QPointF(65, 65), QSizeF(130, 130))),
              QColor(255, 250, 236), QColor(255, 250, 236), 2.5);
 
     // Latin counterpart: an outlined medallion opposite.
-    const QPointF latC(S - 158, 158);
+    const QPointF latC(S - 150, 150);
     p.setPen(QPen(accent, 6));
     p.setBrush(QColor(255, 251, 240));
-    p.drawEllipse(latC, 84, 84);
-    fillText(p, textPathCentred(letter.latbuchstabe, fitted(letter.latbuchstabe, 78, 124),
-                                QRectF(latC - QPointF(70, 70), QSizeF(140, 140))),
+    p.drawEllipse(latC, medR, medR);
+    fillText(p, textPathCentred(letter.latbuchstabe, fitted(letter.latbuchstabe, 74, 116),
+                                QRectF(latC - QPointF(65, 65), QSizeF(130, 130))),
              ink, ink, 2.5);
 
-    // The letter itself, large, with a soft coloured shadow.
-    QFont hebr = ezraFont(600);
-    QPainterPath glyph = textPathCentred(letter.hebrbuchstabe, hebr, QRectF(0, 0, S, S));
-    const QRectF gb = glyph.boundingRect();
-    const qreal scale = std::min(420.0 / gb.height(), 560.0 / gb.width());
-    QTransform t;
-    t.translate(S / 2.0, 440);
-    t.scale(scale, scale);
-    t.translate(-gb.center().x(), -gb.center().y());
-    glyph = t.map(glyph);
+    // The letter, as in a printed alphabet chart: every card sets its letter
+    // at one size on one baseline, so Jod stays small and high, Lamed rises
+    // above the rest, and Koph and the final forms hang below the line.
+    const QRectF field(96, 92, S - 192, 586);
+    static const QRectF unit = glyphInkExtent(courseLetters(), ezraFont(600));
+    const qreal px = 600 * std::min(field.height() / unit.height(), field.width() / unit.width());
+    const QFont hebr = ezraFont(px);
+    const qreal baseline = field.top() - glyphInkExtent(courseLetters(), hebr).top();
+    QPainterPath glyph;
+    glyph.addText(0, 0, hebr, letter.hebrbuchstabe);
+    glyph.translate(S / 2.0 - glyph.boundingRect().center().x(), baseline);
+    // A faint guide line shows the shared baseline.
+    QColor guide = ink;
+    guide.setAlpha(90);
+    p.setPen(QPen(guide, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(124, baseline), QPointF(S - 124, baseline));
     QColor shadow = ink;
     shadow.setAlpha(70);
     p.setPen(Qt::NoPen);
     p.setBrush(shadow);
-    p.drawPath(glyph.translated(10, 12));
+    p.drawPath(glyph.translated(8, 8));
     p.setBrush(QColor(43, 37, 34));
     p.drawPath(glyph);
 
-    // Name on a ribbon, the Hebrew spelling below it.
+    // Name on a ribbon, the Hebrew spelling below it, large enough to read
+    // on the small cards of the welcome row.
     const QString name = letter.displayName(data.letters);
-    const QRectF band(170, 728, S - 340, 118);
-    ribbon(p, band, accent, 34);
+    const QRectF band(170, 692, S - 340, 92);
+    ribbon(p, band, accent, 28);
     // A touch of outline gives the thin hand the weight of a printed label.
-    fillText(p, textPathCentred(name, fitted(name, 92, band.width() - 60), band.adjusted(0, -4, 0, -4)),
+    fillText(p, textPathCentred(name, fitted(name, 78, band.width() - 60), band.adjusted(0, -4, 0, -4)),
              QColor(255, 250, 236), QColor(255, 250, 236), 2.5);
     if (!letter.schreibweise.isEmpty()) {
-        const QFont sw = fitted(letter.schreibweise, 66, S - 300);
-        fillText(p, textPathCentred(letter.schreibweise, sw, QRectF(0, 858, S, 100)), ink);
+        // Set on a baseline like the letter, so a descender does not lift the
+        // word, and sized so the tallest and deepest letters stay on the card.
+        const QRectF line(0, 800, S, 148);
+        QFont sw = fitted(letter.schreibweise, 124, S - 240);
+        QRectF e = glyphInkExtent(courseLetters(), sw);
+        if (e.height() > line.height()) {
+            sw = ezraFont(sw.pixelSize() * line.height() / e.height());
+            e = glyphInkExtent(courseLetters(), sw);
+        }
+        const qreal swBaseline = line.top() + (line.height() - e.height()) / 2 - e.top();
+        fillText(p, textPath(letter.schreibweise, sw, S / 2.0, swBaseline), ink.darker(118));
     }
     p.end();
     return img.convertToFormat(QImage::Format_RGB32);
