@@ -27,33 +27,33 @@ BEGIN TRANSACTION;
 
 --                           id  hebr zahl   schreibweise  bedeutung       latbuchstabe  name          symbolikrot                         symbolikblau
 INSERT INTO alephbet VALUES ( 1, 'א', '1',   'אלף',        'Rind',         'A',          'Aleph',      'Kraft, die den Anfang setzt',      'Einheit, stiller Ursprung');
-INSERT INTO alephbet VALUES ( 2, 'ב', '2',   'בית',        'Haus',         'B',          'Beth',       'Heim, Schutz und Gestalt',         'Innenraum, der den Geist empfängt');
+INSERT INTO alephbet VALUES ( 2, 'ב', '2',   'בית',        'Haus',         'B',          'Beth',       'Bauen, Wohnen, Gestalt geben',     'Innenraum, der den Geist empfängt');
 INSERT INTO alephbet VALUES ( 3, 'ג', '3',   'גימל',       'Kamel',        'G',          'Gimel',      'Aufbruch, Reise, Austausch',       'Geben aus der Fülle');
 INSERT INTO alephbet VALUES ( 4, 'ד', '4',   'דלת',        'Tür',          'D',          'Dalet',      'Schwelle, Eintritt, Entscheidung', 'Öffnung für das Neue');
 INSERT INTO alephbet VALUES ( 5, 'ה', '5',   'הא',         'Fenster',      'H',          'He',         'Ausblick, Atem, Wahrnehmung',      'Licht, das hereinscheint');
-INSERT INTO alephbet VALUES ( 6, 'ו', '6',   'וו',         'Nagel',        'W',          'Waw',        'Verbinden, Festhalten, Fügen',     'Brücke zwischen Himmel und Erde');
-INSERT INTO alephbet VALUES ( 7, 'ז', '7',   'זין',        'Schwert',      'Z',          'Sajin',      'Mut, Schärfe, Entschluss',         'Wahres von Falschem scheiden');
+INSERT INTO alephbet VALUES ( 6, 'ו', '6',   'וו',         'Nagel',        'W',          'Waw',        'Verbinden, Befestigen',            'Brücke zwischen Himmel und Erde');
+INSERT INTO alephbet VALUES ( 7, 'ז', '7',   'זין',        'Schwert',      'Z',          'Sajin',      'Mut, Schärfe, Durchsetzung',       'Wahres von Falschem scheiden');
 INSERT INTO alephbet VALUES ( 8, 'ח', '8',   'חית',        'Zaun',         'Ch',         'Chet',       'Grenze, Ordnung, Schutzraum',      'Leben, das sich erneuert');
-INSERT INTO alephbet VALUES ( 9, 'ט', '9',   'טית',        'Schlange',     'Th',         'Thet',       'Häutung, Wandel, Verborgenes',     'Das Gute im Verborgenen');
-INSERT INTO alephbet VALUES (10, 'י', '10',  'יוד',        'Hand',         'J',          'Jod',        'Tat, Werk, Handwerk',              'Funke, Keim des Göttlichen');
-INSERT INTO alephbet VALUES (11, 'כ', '20',  'כף',         'Handfläche',   'K',          'Kaf',        'Halten, Formen, Fassen',           'Empfangen, was geschenkt wird');
-INSERT INTO alephbet VALUES (12, 'ל', '30',  'למד',        'Treiberstock', 'L',          'Lamed',      'Antrieb, Lernen, Lenkung',         'Streben nach dem Höheren');
+INSERT INTO alephbet VALUES ( 9, 'ט', '9',   'טית',        'Schlange',     'Th',         'Thet',       'Häutung, Wandel, Klugheit',        'Das Gute im Verborgenen');
+INSERT INTO alephbet VALUES (10, 'י', '10',  'יוד',        'Hand',         'J',          'Jod',        'Tat, Werk, Geschick',              'Funke, Keim des Göttlichen');
+INSERT INTO alephbet VALUES (11, 'כ', '20',  'כף',         'Handfläche',   'K',          'Kaf',        'Formen, Fassen, Bewahren',         'Empfangen, was geschenkt wird');
+INSERT INTO alephbet VALUES (12, 'ל', '30',  'למד',        'Treibstock',   'L',          'Lamed',      'Antrieb, Lernen, Lenkung',         'Streben nach dem Höheren');
 INSERT INTO alephbet VALUES (13, 'מ', '40',  'מם',         'Wasser',       'M',          'Mem',        'Fluss, Fülle, Bewegung',           'Mutterschoß, tiefe Quelle');
 INSERT INTO alephbet VALUES (14, 'נ', '50',  'נון',        'Fisch',        'N',          'Nun',        'Fruchtbarkeit, Nachkommenschaft',  'Treue, Demut, Vertrauen');
-INSERT INTO alephbet VALUES (15, 'ס', '60',  'סמך',        'Stütze',       'S',          'Samech',     'Halt, Rückhalt, Beistand',         'Getragensein im ewigen Kreis');
-INSERT INTO alephbet VALUES (16, 'ע', '70',  'עין',        'Auge',         'O',          'Ajin',       'Sehen, Beobachten, Erkennen',      'Einsicht, inneres Schauen');
+INSERT INTO alephbet VALUES (15, 'ס', '60',  'סמך',        'Stütze',       'S',          'Samech',     'Stützen, Beistand, Verlässlichkeit','Getragensein im ewigen Kreis');
+INSERT INTO alephbet VALUES (16, 'ע', '70',  'עין',        'Auge',         'O',          'Ajin',       'Hinschauen, Erkennen, Bezeugen',   'Einsicht, inneres Schauen');
 INSERT INTO alephbet VALUES (17, 'פ', '80',  'פא',         'Mund',         'P',          'Peh',        'Sprechen, Essen, Ausdruck',        'Das schöpferische Wort');
 INSERT INTO alephbet VALUES (18, 'צ', '90',  'צדי',        'Angelhaken',   'Tz',         'Zade',       'Zielen, Erfassen, Ernten',         'Gerechtigkeit, aufrechter Weg');
 INSERT INTO alephbet VALUES (19, 'ק', '100', 'קוף',        'Nadelöhr',     'Q',          'Koph',       'Engpass, Prüfung, Feinarbeit',     'Heiligkeit, Durchgang zum Licht');
-INSERT INTO alephbet VALUES (20, 'ר', '200', 'ריש',        'Kopf',         'R',          'Resch',      'Führung, Beginn, Rang',            'Besinnung, Umkehr, Neubeginn');
+INSERT INTO alephbet VALUES (20, 'ר', '200', 'ריש',        'Kopf',         'R',          'Resch',      'Führung, Vorangehen, Rang',        'Besinnung, Umkehr, Neubeginn');
 INSERT INTO alephbet VALUES (21, 'ש', '300', 'שין',        'Zahn',         'Sch',        'Schin',      'Kauen, Zerkleinern, Verarbeiten',  'Feuer des Geistes');
 INSERT INTO alephbet VALUES (22, 'ת', '400', 'תו',         'Zeichen',      'T',          'Taw',        'Siegel, Abschluss, Vollendung',    'Wahrheit, Ziel des Weges');
 -- final forms, after the 22 letters
 INSERT INTO alephbet VALUES (23, 'ך', '500', 'כף סופית',   'Endzeichen',   'K',          'Endzeichen', 'Loslassen, was gehalten wurde',    'Gefäß, das überfließt');
-INSERT INTO alephbet VALUES (24, 'ם', '600', 'מם סופית',   'Endzeichen',   'M',          'Endzeichen', 'Gesammeltes, ruhendes Wasser',     'Verborgene Weisheit, Stille');
-INSERT INTO alephbet VALUES (25, 'ן', '700', 'נון סופית',  'Endzeichen',   'N',          'Endzeichen', 'Aufrechter Stand, Reife',          'Aufgerichtete Seele');
-INSERT INTO alephbet VALUES (26, 'ף', '800', 'פא סופית',   'Endzeichen',   'P',          'Endzeichen', 'Schweigen nach dem Wort',          'Gesagtes, das nachklingt');
-INSERT INTO alephbet VALUES (27, 'ץ', '900', 'צדי סופית',  'Endzeichen',   'Tz',         'Endzeichen', 'Am Ziel angekommen',               'Vollendete Gerechtigkeit');
+INSERT INTO alephbet VALUES (24, 'ם', '600', 'מם סופית',   'Endzeichen',   'M',          'Endzeichen', 'Sammeln, Bergen, Umschließen',     'Verborgene Weisheit, Stille');
+INSERT INTO alephbet VALUES (25, 'ן', '700', 'נון סופית',  'Endzeichen',   'N',          'Endzeichen', 'Ausdauer, Reife, Vollbringen',     'Aufgerichtete Seele');
+INSERT INTO alephbet VALUES (26, 'ף', '800', 'פא סופית',   'Endzeichen',   'P',          'Endzeichen', 'Bekennen, Wort halten',            'Schweigen nach dem Wort');
+INSERT INTO alephbet VALUES (27, 'ץ', '900', 'צדי סופית',  'Endzeichen',   'Tz',         'Endzeichen', 'Das Ziel erreichen',               'Vollendete Gerechtigkeit');
 
 -- octave 1
 INSERT INTO oktavenmap VALUES ( 1,  1, 1);  -- א Aleph

@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -52,6 +54,36 @@ void startGenerator(QProcess &gen, const QStringList &args)
     gen.start(QStringLiteral(KORVALIN_GEN), args);
 }
 #endif
+
+// The box of a card's near-black ink: only the letter itself is printed in
+// that colour; accents, shadow and guide line are lighter. Rows and columns
+// with a stray dark pixel of the JPEG's ringing do not count.
+QRect letterInk(const QImage &card)
+{
+    QList<int> rows(card.height()), columns(card.width());
+    for (int y = 0; y < card.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(card.constScanLine(y));
+        for (int x = 0; x < card.width(); ++x) {
+            if (std::max({qRed(line[x]), qGreen(line[x]), qBlue(line[x])}) < 75) {
+                ++rows[y];
+                ++columns[x];
+            }
+        }
+    }
+    auto span = [](const QList<int> &counts) {
+        int first = -1, last = -1;
+        for (int i = 0; i < counts.size(); ++i) {
+            if (counts[i] >= 3) {
+                first = first < 0 ? i : first;
+                last = i;
+            }
+        }
+        return std::pair(first, last);
+    };
+    const auto [top, bottom] = span(rows);
+    const auto [left, right] = span(columns);
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
 
 QByteArray readAll(const QString &path)
 {
@@ -132,6 +164,44 @@ private slots:
             QVERIFY2(!seen.contains(hash), qPrintable(card + " repeats another card"));
             seen.insert(hash);
         }
+    }
+
+    void cardLettersShareOneBaseline()
+    {
+        // Set like a printed chart: one size, one baseline. A letter scaled to
+        // fill a box would make Jod a fat Waw and lift the descenders.
+        QHash<QString, QRect> ink;
+        // The letter's field: inside the frame, above the name ribbon.
+        const QRect field(72, 72, 880, 612);
+        for (const QString &card : kCards) {
+            const QImage img = QImage(m_assets.filePath("pics/korvalin_karten/" + card)).convertToFormat(QImage::Format_RGB32);
+            const QRect box = letterInk(img);
+            QVERIFY2(!box.isNull(), qPrintable(card + ": no letter"));
+            QVERIFY2(field.contains(box), qPrintable(card + ": letter outside its field"));
+            ink.insert(card.section('-', 1).chopped(4), box);
+        }
+        const QStringList descenders = {"Koph", "End-Kaf", "End-Nun", "End-Peh", "End-Zade"};
+        QList<int> bottoms, tops;
+        for (auto it = ink.cbegin(); it != ink.cend(); ++it) {
+            if (!descenders.contains(it.key()))
+                bottoms << it->bottom();
+            if (it.key() != "Lamed" && it.key() != "Jod")
+                tops << it->top();
+        }
+        std::sort(bottoms.begin(), bottoms.end());
+        std::sort(tops.begin(), tops.end());
+        const int baseline = bottoms[bottoms.size() / 2], top = tops[tops.size() / 2];
+        const int height = baseline - top;
+        for (auto it = ink.cbegin(); it != ink.cend(); ++it) {
+            if (descenders.contains(it.key()))
+                QVERIFY2(it->bottom() > baseline + height / 4, qPrintable(it.key() + " does not reach below the line"));
+            else if (it.key() != "Jod")
+                QVERIFY2(std::abs(it->bottom() - baseline) < height / 20, qPrintable(it.key() + " is off the baseline"));
+        }
+        QVERIFY2(ink["Jod"].height() < ink["Waw"].height() * 0.6,
+                 qPrintable(QStringLiteral("Jod %1 px high, Waw %2").arg(ink["Jod"].height()).arg(ink["Waw"].height())));
+        QVERIFY2(std::abs(ink["Jod"].top() - top) < height / 10, "Jod does not hang high");
+        QVERIFY2(ink["Lamed"].top() < top - height / 5, "Lamed does not rise above the others");
     }
 
     void document_data()
