@@ -23,6 +23,9 @@ public:
         std::shuffle(list.begin(), list.end(), m_engine);
     }
 
+    // A uniformly random index below `size` (which is at least 1).
+    int index(int size) { return std::uniform_int_distribution<int>(0, size - 1)(m_engine); }
+
 private:
     explicit RandomSource(std::seed_seq &seed) : m_engine(seed) { }
     std::mt19937_64 m_engine;
