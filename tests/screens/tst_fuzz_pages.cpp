@@ -145,14 +145,14 @@ class TestFuzzPages : public QObject
         const QSet<QString> settled{QStringLiteral("Quiz"), QStringLiteral("Failed"), QStringLiteral("Empty")};
         if (!waitFor([&] { return settled.contains(view()); }, 30000)) {
             problems.append(QStringLiteral("%1 hangs in the view %2").arg(route, view()));
-            onStack(QStringLiteral("pop(null, StackView.Immediate)"));
+            onStack(QStringLiteral("pop(get(depth - 2), StackView.Immediate)"));
             return QStringLiteral("hangs");
         }
         if (view() == QLatin1String("Quiz")) {
             const auto task = visibleNamed(page, QStringLiteral("taskText"));
             if (task.isEmpty() || task.first()->property("text").toString().isEmpty())
                 problems.append(route + QStringLiteral(" shows no task"));
-            onStack(QStringLiteral("pop(null, StackView.Immediate)"));
+            onStack(QStringLiteral("pop(get(depth - 2), StackView.Immediate)"));
             return {};
         }
         const QString error = state->property("errorText").toString(); // the page goes with the way back
@@ -163,7 +163,7 @@ class TestFuzzPages : public QObject
             problems.append(QStringLiteral("%1: no German message, only \"%2\"").arg(route, text));
         if (back.isEmpty() || !back.first()->isEnabled() || !pressCloses(back.first())) {
             problems.append(route + QStringLiteral(": no way back"));
-            onStack(QStringLiteral("pop(null, StackView.Immediate)"));
+            onStack(QStringLiteral("pop(get(depth - 2), StackView.Immediate)"));
         }
         return error.isEmpty() ? text : error;
     }
@@ -180,13 +180,13 @@ class TestFuzzPages : public QObject
         auto failure = [&] { return state->property("failure").toString(); };
         if (!waitFor([&] { return state->property("loaded").toBool() || !failure().isEmpty(); }, 30000)) {
             problems.append(QStringLiteral("the puzzle of %1 hangs").arg(letter));
-            onStack(QStringLiteral("pop(null, StackView.Immediate)"));
+            onStack(QStringLiteral("pop(get(depth - 2), StackView.Immediate)"));
             return QStringLiteral("hangs");
         }
         if (failure().isEmpty()) {
             if (visibleNamed(page, QStringLiteral("choiceChip")).isEmpty())
                 problems.append(QStringLiteral("the puzzle of %1 shows no chip").arg(letter));
-            onStack(QStringLiteral("pop(null, StackView.Immediate)"));
+            onStack(QStringLiteral("pop(get(depth - 2), StackView.Immediate)"));
             return {};
         }
         const auto view = visibleNamed(page, QStringLiteral("puzzleFailure"));
@@ -201,7 +201,7 @@ class TestFuzzPages : public QObject
         const auto back = visibleNamed(page, QStringLiteral("failureBackButton"));
         if (back.isEmpty() || !back.first()->isEnabled() || !pressCloses(back.first())) {
             problems.append(QStringLiteral("the puzzle of %1: no way back").arg(letter));
-            onStack(QStringLiteral("pop(null, StackView.Immediate)"));
+            onStack(QStringLiteral("pop(get(depth - 2), StackView.Immediate)"));
         }
         return reason;
     }

@@ -1,0 +1,443 @@
+// korvalin-pagebench: figures of the real pages in the real window. Called by
+// scripts/bench-pages.
+//
+//   korvalin-pagebench first-task [RUNS]
+//     From the press on a unit's button to the first frame that shows its
+//     first task, and from the press on a letter of the puzzle grid to the
+//     first frame that shows a chip; median of RUNS openings each. The floor
+//     is the same press opening, through the same route and page stack, a
+//     stand-in page that only shows one text; the two alternate opening by
+//     opening, and the ratio is printed.
+//
+//   korvalin-pagebench soak [COUNT]
+//     One process opens and closes COUNT training units (answering a few
+//     tasks each) and COUNT puzzles (placing a few chips each) and prints its
+//     resident memory after 10, 100 and COUNT of each.
+#include "app/app.h"
+#include "platform/console.h"
+#include "platform/platform.h"
+#include "startup.h"
+
+#include <QAbstractEventDispatcher>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QtQml/qqml.h>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(KorvalinPlugin)
+
+namespace {
+
+[[noreturn]] void fail(const QString &message)
+{
+    std::fprintf(stderr, "korvalin-pagebench: %s\n", qPrintable(message));
+    std::exit(2);
+}
+
+void print(const QString &text)
+{
+    std::fputs((text + u'\n').toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The visible items under `root` named `name`, depth first.
+QList<QQuickItem *> findAll(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        if (!item || !item->isVisible() || item->opacity() <= 0)
+            return;
+        if (item->objectName() == name)
+            found.append(item);
+        for (QQuickItem *child : item->childItems())
+            walk(child);
+    };
+    walk(root);
+    return found;
+}
+
+QQuickItem *findVisible(QQuickItem *root, const QString &name) { return findAll(root, name).value(0); }
+
+// Runs the event loop until `done` holds; fails after `timeoutMs`. It
+// blocks until the next event instead of sleeping, so queued work (one
+// statement per turn) runs at full speed while it waits.
+void waitUntil(const std::function<bool()> &done, int timeoutMs, const QString &what)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    QTimer tick; // wakes the loop when nothing else does
+    tick.start(20);
+    while (!done()) {
+        if (deadline.hasExpired())
+            fail(QStringLiteral("timed out waiting for %1").arg(what));
+        QCoreApplication::eventDispatcher()->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+class Bench
+{
+public:
+    Bench()
+    {
+        if (!m_root.build())
+            fail(QStringLiteral("the root did not load"));
+        m_window = m_root.window();
+        m_window->resize(1280, 800);
+        if (!QTest::qWaitForWindowExposed(m_window))
+            fail(QStringLiteral("the window was not shown"));
+        m_stack = m_window->findChild<QQuickItem *>(QStringLiteral("routeStack"));
+        if (!m_stack)
+            fail(QStringLiteral("no page stack"));
+        m_realScreens = m_stack->property("screenFolder");
+    }
+
+    QQuickWindow *window() const { return m_window; }
+    QQmlEngine &engine() { return m_root.engine(); }
+    QQuickItem *current() const { return m_stack->property("currentItem").value<QQuickItem *>(); }
+    int depth() const { return m_stack->property("depth").toInt(); }
+
+    void settle()
+    {
+        waitUntil([this] { return !m_stack->property("busy").toBool(); }, 10000, QStringLiteral("the page stack"));
+    }
+
+    // Runs a line of the page stack's own QML; pages open and close without
+    // a transition, except where a press is measured.
+    void onStack(const QString &js)
+    {
+        QQmlExpression expression(qmlContext(m_stack), m_stack, js);
+        expression.evaluate();
+        if (expression.hasError())
+            fail(expression.error().toString());
+    }
+    static QString quoted(const QString &text)
+    {
+        return QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+    }
+    void openRoute(const QString &route)
+    {
+        onStack(QStringLiteral("openRoute(%1, StackView.Immediate)").arg(quoted(route)));
+        settle();
+    }
+    void openPuzzle(const QString &letter)
+    {
+        onStack(QStringLiteral("openScreen(\"Puzzle\", {letter: %1}, StackView.Immediate)").arg(quoted(letter)));
+        settle();
+    }
+    // Back to the page at `level` of the stack.
+    void closeTo(int level)
+    {
+        while (depth() > level) {
+            onStack(QStringLiteral("pop(get(depth - 2), StackView.Immediate)"));
+            settle();
+        }
+    }
+    void useScreens(const QVariant &folder) { m_stack->setProperty("screenFolder", folder); }
+    const QVariant &realScreens() const { return m_realScreens; }
+
+    QPoint centreOf(QQuickItem *item) const
+    {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+
+    // Milliseconds from the press until: the page is created and on the
+    // stack; its data is there (the unit's Game and first unit, the puzzle's
+    // master; at once for a stand-in); a frame with a visible, non-empty
+    // `target` is being prepared; that frame is on the screen. And the
+    // frames drawn before it, with the time spent drawing them.
+    struct Opening
+    {
+        double created = 0, data = 0, ready = 0, painted = 0, drawing = 0;
+        int frames = 0;
+    };
+
+    Opening pressUntilPainted(QQuickItem *button, const QString &target)
+    {
+        const int before = depth();
+        QElapsedTimer timer;
+        std::atomic<qint64> ready = 0, painted = 0, frameStart = 0, drawing = 0;
+        std::atomic_int frames = 0;
+        qint64 created = 0, data = 0;
+        auto shows = [&] {
+            if (depth() <= before)
+                return false;
+            QQuickItem *item = findVisible(current(), target);
+            return item && !item->property("text").toString().isEmpty();
+        };
+        auto hasData = [&] {
+            QQuickItem *page = current();
+            if (QObject *unit = page->property("unitState").value<QObject *>())
+                return unit->property("view").toInt() != 0; // no longer Loading
+            if (QObject *puzzle = page->property("puzzleState").value<QObject *>())
+                return puzzle->property("loaded").toBool();
+            return true;
+        };
+        QObject watcher;
+        // Checked as each frame is prepared; the frame that passes is the
+        // first to show the target, and its swap ends the measurement.
+        QObject::connect(m_window, &QQuickWindow::afterAnimating, &watcher, [&] {
+            frameStart = timer.nsecsElapsed();
+            if (!ready && shows())
+                ready = timer.nsecsElapsed();
+        }, Qt::DirectConnection);
+        QObject::connect(m_window, &QQuickWindow::frameSwapped, &watcher, [&] {
+            if (painted)
+                return;
+            if (ready) {
+                painted = timer.nsecsElapsed();
+            } else {
+                ++frames;
+                drawing += timer.nsecsElapsed() - frameStart;
+            }
+        }, Qt::DirectConnection);
+
+        const QPoint at = centreOf(button);
+        timer.start();
+        QTest::mousePress(m_window, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(m_window, Qt::LeftButton, {}, at);
+        waitUntil([&] {
+            if (!created && depth() > before)
+                created = timer.nsecsElapsed();
+            if (created && !data && hasData())
+                data = timer.nsecsElapsed();
+            return painted != 0;
+        }, 30000, QStringLiteral("the first %1 painted").arg(target));
+        return {double(created) / 1e6, double(data ? data : qint64(ready)) / 1e6, double(ready) / 1e6,
+                double(painted) / 1e6, double(drawing) / 1e6, int(frames)};
+    }
+
+private:
+    App m_root;
+    QQuickWindow *m_window = nullptr;
+    QQuickItem *m_stack = nullptr;
+    QVariant m_realScreens;
+};
+
+// Stand-ins that take what the real pages take and only show one text.
+QString writeFloorScreens(const QTemporaryDir &dir)
+{
+    const QByteArray unit = R"(import QtQuick
+Item {
+    required property var gameModel
+    required property string title
+    required property color color
+    Text { objectName: "taskText"; anchors.centerIn: parent; text: parent.title; color: "white"; font.pixelSize: 40 }
+}
+)";
+    const QByteArray puzzle = R"(import QtQuick
+Item {
+    required property string letter
+    Text { objectName: "choiceChip"; anchors.centerIn: parent; text: parent.letter; color: "white"; font.pixelSize: 40 }
+}
+)";
+    // Both where a flat screen folder and where a folder per feature has them.
+    for (const auto &[name, text] :
+         {std::pair{"TrainingUnitChoicechipScreen.qml", unit}, std::pair{"training/TrainingUnitChoicechipScreen.qml", unit},
+          std::pair{"Puzzle.qml", puzzle}, std::pair{"puzzle/Puzzle.qml", puzzle}}) {
+        const QString path = dir.filePath(QString::fromUtf8(name));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size())
+            fail(QStringLiteral("cannot write the floor pages"));
+    }
+    return QUrl::fromLocalFile(dir.path() + u'/').toString();
+}
+
+// Opens the page of `button` RUNS times, alternately real and stand-in.
+void firstTask(Bench &bench, const QString &title, const QString &overviewRoute, const QString &buttonName,
+               const char *key, const QString &value, const QString &target, const QVariant &floorScreens, int runs)
+{
+    bench.closeTo(1);
+    bench.openRoute(overviewRoute);
+    QTest::qWait(300); // the page's first frames
+    const int level = bench.depth();
+    auto button = [&] {
+        for (QQuickItem *item : findAll(bench.current(), buttonName))
+            if (item->property(key).toString() == value)
+                return item;
+        fail(QStringLiteral("no %1 for %2 on %3").arg(buttonName, value, overviewRoute));
+    };
+
+    struct Series
+    {
+        std::vector<double> total, created, data, ready, painted, drawing, frames;
+        void add(const Bench::Opening &o)
+        {
+            total.push_back(o.painted);
+            created.push_back(o.created);
+            data.push_back(o.data - o.created);
+            ready.push_back(o.ready - o.data);
+            painted.push_back(o.painted - o.ready);
+            drawing.push_back(o.drawing);
+            frames.push_back(o.frames);
+        }
+    } real, floor;
+    for (int i = -2; i < runs; ++i) { // two openings of each to warm up
+        for (const bool isFloor : {false, true}) {
+            bench.useScreens(isFloor ? floorScreens : bench.realScreens());
+            const Bench::Opening o = bench.pressUntilPainted(button(), target);
+            if (i >= 0)
+                (isFloor ? floor : real).add(o);
+            bench.settle();
+            bench.closeTo(level);
+        }
+    }
+    bench.useScreens(bench.realScreens());
+    const double r = median(real.total), f = median(floor.total);
+    auto ms = [](double v) { return QString::number(v, 'f', 1).rightJustified(7) + QStringLiteral(" ms"); };
+    print(QStringLiteral("%1: %2, floor %3, %4x (goal <= 1.5x)").arg(title, ms(r), ms(f), QString::number(r / f, 'f', 2)));
+    print(QStringLiteral("    press to page created        %1, floor %2").arg(ms(median(real.created)), ms(median(floor.created))));
+    print(QStringLiteral("    then its data there          %1, floor %2").arg(ms(median(real.data)), ms(median(floor.data))));
+    print(QStringLiteral("    then a frame prepared with it%1, floor %2").arg(ms(median(real.ready)), ms(median(floor.ready))));
+    print(QStringLiteral("    frames drawn before it       %1 frames, %2 drawing; floor %3, %4")
+              .arg(median(real.frames), 4, 'f', 0)
+              .arg(ms(median(real.drawing)))
+              .arg(median(floor.frames), 4, 'f', 0)
+              .arg(ms(median(floor.drawing))));
+    print(QStringLiteral("    then that frame on screen    %1, floor %2").arg(ms(median(real.painted)), ms(median(floor.painted))));
+}
+
+qint64 residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// Resident memory once freed objects are really gone: QML's garbage, objects
+// whose deletion was deferred, and memory malloc keeps for itself.
+qint64 settledResidentKb(Bench &bench)
+{
+    bench.settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::qWait(50);
+    malloc_trim(0);
+    return residentKb();
+}
+
+QQuickItem *nth(QQuickItem *root, const QString &name, int index) { return findAll(root, name).value(index); }
+
+void soak(Bench &bench, QQmlEngine &engine, int count)
+{
+    const QStringList units = {"/level01_01", "/level01_02", "/level01_03", "/level01_04", "/level02_01",
+                               "/level02_02", "/level02_03", "/level02_04", "/level02_05", "/level02_06",
+                               "/level03_01", "/level03_02", "/level03_03", "/level03_04"};
+    const QString letters = QStringLiteral("אבגדהוזחטיכלמנסעפצקרשתךםןףץ");
+    const QList<int> marks = {10, 100, count};
+    auto report = [&](const QString &what, int n) {
+        engine.collectGarbage();
+        print(QStringLiteral("%1 %2: %3 MB resident")
+                  .arg(what)
+                  .arg(n, 4)
+                  .arg(double(settledResidentKb(bench)) / 1024, 0, 'f', 1));
+    };
+
+    bench.closeTo(1);
+    for (int n = 1; n <= count; ++n) {
+        bench.openRoute(units.at((n - 1) % units.size()));
+        QQuickItem *page = bench.current();
+        for (int task = 0; task < 3; ++task) {
+            waitUntil([&] { return nth(page, QStringLiteral("choiceChip"), 0) != nullptr; }, 30000,
+                      QStringLiteral("a task of %1").arg(units.at((n - 1) % units.size())));
+            QTest::mouseClick(bench.window(), Qt::LeftButton, {}, bench.centreOf(nth(page, QStringLiteral("choiceChip"), task % 2)));
+            QQuickItem *weiter = nth(page, QStringLiteral("weiterButton"), 0);
+            waitUntil([&] { return weiter && weiter->isEnabled(); }, 5000, QStringLiteral("Weiter"));
+            QTest::mouseClick(bench.window(), Qt::LeftButton, {}, bench.centreOf(weiter));
+            QTest::qWait(10);
+        }
+        bench.closeTo(1);
+        if (marks.contains(n))
+            report(QStringLiteral("training units"), n);
+    }
+    for (int n = 1; n <= count; ++n) {
+        const QString letter(letters.at((n - 1) % letters.size()));
+        bench.openPuzzle(letter);
+        QQuickItem *page = bench.current();
+        QObject *state = page->property("puzzleState").value<QObject *>();
+        waitUntil([&] { return state->property("loaded").toBool(); }, 30000, QStringLiteral("the puzzle of ") + letter);
+        // A few chips placed the way a tap places them: one is right for
+        // sure (the card's own value), the others usually wrong.
+        for (int chip = 0; chip < 3; ++chip) {
+            bool placed = false;
+            QMetaObject::invokeMethod(state, "placeChip", Q_RETURN_ARG(bool, placed), Q_ARG(int, chip));
+            QTest::qWait(10);
+        }
+        bench.closeTo(1);
+        if (marks.contains(n))
+            report(QStringLiteral("puzzles       "), n);
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    const QString mode = args.value(0, QStringLiteral("first-task"));
+    if (mode != QLatin1String("first-task") && mode != QLatin1String("soak"))
+        fail(QStringLiteral("usage: korvalin-pagebench first-task [RUNS] | soak [COUNT]"));
+    const int number = std::max(1, args.value(1, mode == QLatin1String("soak") ? QStringLiteral("300") : QStringLiteral("21")).toInt());
+
+    // Console lines of the program would dominate the figures.
+    Console::setSink([](const QString &) {});
+    QTemporaryDir documents;
+    Platform::setDocumentsFolder(documents.path());
+    prepareSqliteLoading();
+    Bench bench;
+
+    if (mode == QLatin1String("first-task")) {
+        QTemporaryDir floorDir;
+        const QString floor = writeFloorScreens(floorDir);
+        print(QStringLiteral("Time to the first task (%1 x %2, QPA %3), median of %4 openings; the floor opens a "
+                             "page with one text through the same press, route and stack")
+                  .arg(bench.window()->width())
+                  .arg(bench.window()->height())
+                  .arg(QGuiApplication::platformName())
+                  .arg(number));
+        firstTask(bench, QStringLiteral("unit /level02_02, press to first task"), QStringLiteral("/level02_overview"),
+                  QStringLiteral("sublevelButton"), "routeName", QStringLiteral("/level02_02"), QStringLiteral("taskText"),
+                  floor, number);
+        firstTask(bench, QStringLiteral("puzzle א, press to first chip     "), QStringLiteral("/level04"),
+                  QStringLiteral("runeCell"), "label", QStringLiteral("א"), QStringLiteral("choiceChip"), floor, number);
+    } else {
+        soak(bench, bench.engine(), number);
+    }
+    return 0;
+}
