@@ -55,6 +55,14 @@ class TestFuzzCheck : public QObject
 
     QTemporaryDir dir;
 
+public:
+    // Several hundred runs in one function: minutes under the sanitizers.
+    static void initMain()
+    {
+        if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+            qputenv("QTEST_FUNCTION_TIMEOUT", "900000");
+    }
+
 private slots:
     void checkNeverCrashesAndFindsWhatBreaks()
     {
