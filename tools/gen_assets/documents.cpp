@@ -11,7 +11,10 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextDocumentFragment>
 #include <QUrl>
 
@@ -69,7 +72,7 @@ QString html(const QString &text, qreal hebrewPt = 0)
         if (run.isEmpty())
             return;
         if (hebrew) {
-            out += QStringLiteral("<span style=\"font-family:'%1';%2\">%3</span>")
+            out += QStringLiteral("<span style=\"font-family:'%1';%2\">%3</span>&#x200E;")
                        .arg(ezraFamily(),
                             hebrewPt > 0 ? QStringLiteral(" font-size:%1pt;").arg(hebrewPt) : QString(),
                             run.toHtmlEscaped());
@@ -92,12 +95,22 @@ QString html(const QString &text, qreal hebrewPt = 0)
     return out;
 }
 
-QString hebrewSpan(const QString &letters, qreal pt, const QColor &colour = kInk)
+// Keeps a term on one line: "Lat. Buchstabe" must not break after "Lat.".
+QString unbroken(const QString &term)
 {
-    return QStringLiteral("<span style=\"font-family:'%1'; font-size:%2pt; color:%3\">%4</span>")
+    QString t = term;
+    return t.replace(QLatin1Char(' '), QChar(0x00A0));
+}
+
+// Without a colour the letters take the colour around them (a heading's).
+QString hebrewSpan(const QString &letters, qreal pt, const QColor &colour = {})
+{
+    // The mark after the span keeps a following number or word from being
+    // pulled into the right-to-left run.
+    return QStringLiteral("<span style=\"font-family:'%1'; font-size:%2pt;%3\">%4</span>&#x200E;")
         .arg(ezraFamily())
         .arg(pt)
-        .arg(colour.name(), letters.toHtmlEscaped());
+        .arg(colour.isValid() ? QStringLiteral(" color:") + colour.name() : QString(), letters.toHtmlEscaped());
 }
 
 // A transparent chalk picture laid on a piece of board, so it shows on paper.
@@ -181,6 +194,144 @@ QString octaveRange(const LetterData &data, const Octave &o)
     return letters.join(QLatin1Char(' '));
 }
 
+QString puzzleAspects()
+{
+    QStringList labels;
+    for (const char *key : {"lat_buchstabe", "zahl", "schreibweise", "bedeutung", "name", "symbolik_rot", "symbolik_blau"})
+        labels << unbroken(aspectLabel(QLatin1String(key)));
+    const QString last = labels.takeLast();
+    return (labels.join(QStringLiteral(", ")) + QStringLiteral(" und ") + last).toHtmlEscaped();
+}
+
+// What a learner would otherwise misread in the cards and the table.
+QString readingNotes(const LetterData &data)
+{
+    auto heb = [](const QString &letters) { return hebrewSpan(letters, 13, kInk); };
+    QStringList counts, names, large;
+    QStringList finals;
+    for (const Letter &l : data.letters) {
+        if (!l.isFinalForm())
+            continue;
+        finals << l.hebrbuchstabe;
+        large << l.zahl.toHtmlEscaped();
+        names << unbroken(l.displayName(data.letters)).toHtmlEscaped();
+        if (const Letter *base = data.byLetter(baseOfFinalForm(l.hebrbuchstabe)))
+            counts << QStringLiteral("%1 wie %2 %3").arg(heb(l.hebrbuchstabe), heb(base->hebrbuchstabe), base->zahl.toHtmlEscaped());
+    }
+    // "a, b und c"
+    auto listed = [](QStringList items) {
+        const QString last = items.isEmpty() ? QString() : items.takeLast();
+        return items.isEmpty() ? last : items.join(QStringLiteral(", ")) + QStringLiteral(" und ") + last;
+    };
+    const Letter *lastOfAll = data.byLetter(courseLetters().mid(21, 1));
+
+    QString h;
+    h += QStringLiteral("<h1>Die Merkmale richtig lesen</h1>");
+    h += QStringLiteral("<p>Einige Angaben auf den Karten und in der Gesamtübersicht sind leicht misszuverstehen. "
+                        "So sind sie gemeint:</p>");
+    h += QStringLiteral("<h2>Die Zahlenwerte der Endformen</h2>");
+    h += QStringLiteral("<p>Die fünf Endformen %1 zählen in diesem Kurs %2. Das ist die große Zählung, die die Reihe "
+                        "der Zahlenwerte über %3 hinaus fortsetzt. In der gewöhnlichen Zählung haben die Endformen "
+                        "keinen eigenen Wert, sie zählen wie ihr Grundbuchstabe: %4.</p>")
+             .arg(heb(finals.join(QLatin1Char(' '))), listed(large),
+                  lastOfAll ? heb(lastOfAll->hebrbuchstabe) + QStringLiteral(" (") + lastOfAll->zahl.toHtmlEscaped() + QStringLiteral(")") : QString(),
+                  listed(counts));
+    h += QStringLiteral("<h2>Der lateinische Buchstabe</h2>");
+    h += QStringLiteral("<p>%1 nennt das lateinische Gegenstück eines Buchstabens, nicht immer seinen Laut:</p>")
+             .arg(QStringLiteral("„") + unbroken(aspectLabel(QStringLiteral("lat_buchstabe"))) + QStringLiteral("“"));
+    h += QStringLiteral(
+             "<ul><li>%1 (Aleph, A) und %2 (Ajin, O) sind keine Vokale, sondern Konsonanten: Aleph ist ein leiser "
+             "Stimmeinsatz, Ajin ein Laut aus der Kehle, der heute oft ebenfalls stumm bleibt. Welcher Vokal "
+             "gesprochen wird, zeigen im Hebräischen eigene Vokalzeichen.</li>"
+             "<li>%3 (Sajin, Z) ist ein stimmhaftes s wie in „Rose“, kein deutsches z.</li>"
+             "<li>%4 (Thet, Th) ist ein t, kein englisches th.</li>"
+             "<li>%5 (End-Kaf, K) wird ch gesprochen wie in „Bach“, %6 (End-Peh, P) wird f gesprochen.</li></ul>")
+             .arg(heb(QStringLiteral("א")), heb(QStringLiteral("ע")), heb(QStringLiteral("ז")), heb(QStringLiteral("ט")),
+                  heb(QStringLiteral("ך")), heb(QStringLiteral("ף")));
+    h += QStringLiteral("<h2>Die Namen der Endformen</h2>");
+    h += QStringLiteral(
+             "<p>Eine Endform ist kein eigener Buchstabe, sondern die Gestalt, die ein Buchstabe am Wortende annimmt. "
+             "Sie trägt deshalb den Namen ihres Grundbuchstabens mit dem Zusatz „End-“: %1. Hebräisch heißt "
+             "dieser Zusatz sofit; so steht es auf den Karten, %2 ist die Schreibweise von End-Kaf. Eine eigene "
+             "Bedeutung hat eine Endform nicht.</p>")
+             .arg(listed(names), heb(QStringLiteral("כף סופית")));
+    h += QStringLiteral("<h2>Was der Kurs nicht abfragt</h2>");
+    h += QStringLiteral(
+             "<p>Der Kurs lehrt jeden Buchstaben mit einem Namen und einem lateinischen Gegenstück. Zwei "
+             "Feinheiten der Schrift lässt er bewusst beiseite:</p>"
+             "<ul><li>Sin: %1 lernst Du als Schin (sch). Mit einem Punkt oben links, %2, ist es der Buchstabe Sin "
+             "und wird s gesprochen.</li>"
+             "<li>Dagesch: Ein Punkt in der Mitte ändert bei drei Buchstaben den Laut: %3 ist b, %4 ohne Punkt w; "
+             "%5 ist k, %6 ohne Punkt ch; %7 ist p, %8 ohne Punkt f. Die Karten zeigen die Buchstaben ohne "
+             "Punkt.</li></ul>")
+             .arg(heb(QStringLiteral("ש")), heb(QStringLiteral("שׂ")), heb(QStringLiteral("בּ")), heb(QStringLiteral("ב")),
+                  heb(QStringLiteral("כּ")), heb(QStringLiteral("כ")), heb(QStringLiteral("פּ")))
+             .arg(heb(QStringLiteral("פ")));
+    return h;
+}
+
+// QTextDocument knows no "keep with next": a heading or a long table that
+// would stand at the foot of a page with only a line or two of it there, or a
+// short table that would be torn in two (its rows of pictures and text do not
+// split cleanly) or a picture, starts the next page instead, and takes the heading (and
+// lead-in) above it along.
+void keepHeadingsWithText(QTextDocument &doc)
+{
+    const qreal pageH = doc.pageSize().height();
+    const qreal keep = 70;
+    for (int pass = 0; pass < 32; ++pass) {
+        QAbstractTextDocumentLayout *layout = doc.documentLayout();
+        struct Item {
+            QRectF rect;
+            QTextBlock block;   // a paragraph or heading
+            QTextFrame *table;  // or a table
+            bool heading() const { return block.isValid() && block.blockFormat().headingLevel() > 0; }
+            bool picture() const { return block.isValid() && block.text().contains(QChar::ObjectReplacementCharacter); }
+        };
+        QList<Item> items;
+        for (auto it = doc.rootFrame()->begin(); !it.atEnd(); ++it) {
+            if (QTextFrame *frame = it.currentFrame())
+                items << Item{layout->frameBoundingRect(frame), {}, frame};
+            else
+                items << Item{layout->blockBoundingRect(it.currentBlock()), it.currentBlock(), nullptr};
+        }
+        int breakAt = -1;
+        for (int i = 0; i < items.size() && breakAt < 0; ++i) {
+            if (!items[i].heading() && !items[i].table && !items[i].picture())
+                continue;
+            const qreal top = items[i].rect.top();
+            const bool whole = items[i].picture() || (items[i].table && items[i].rect.height() < pageH * 0.4);
+            qreal end = items[i].rect.bottom();
+            for (int j = i + 1; j < items.size() && end < top + keep && !whole; ++j)
+                end = items[j].rect.bottom();
+            if (int(top / pageH) == int(((whole ? end : std::min(end, top + keep)) - 1) / pageH))
+                continue;
+            breakAt = i;
+            // A heading, or a heading and its lead-in paragraph, go along.
+            if (breakAt > 0 && items[breakAt - 1].heading())
+                breakAt -= 1;
+            else if (breakAt > 1 && items[breakAt - 2].heading() && !items[breakAt - 1].table)
+                breakAt -= 2;
+        }
+        if (breakAt < 0)
+            return;
+        const Item &item = items[breakAt];
+        if (item.table) {
+            QTextFrameFormat format = item.table->frameFormat();
+            if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                return;
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            item.table->setFrameFormat(format);
+        } else {
+            QTextBlockFormat format = item.block.blockFormat();
+            if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                return;
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(item.block).setBlockFormat(format);
+        }
+    }
+}
+
 QString guideHtml(const LetterData &data)
 {
     const QString crayon = crayonFamily();
@@ -200,7 +351,7 @@ QString guideHtml(const LetterData &data)
              ".note { color:#6b5f55; font-size:10.5pt; }"
              ".key { background-color:#efe6d2; }"
              "</style></head><body>")
-             .arg(crayon, kInk.name(), kSlateInk.name(), octaveInk(1).name());
+             .arg(crayon, kInk.name(), kSlateInk.name(), kSlateInk.name());
 
     // --- Overview of the course
     h += QStringLiteral("<h1>So ist der Kurs aufgebaut</h1>");
@@ -208,16 +359,20 @@ QString guideHtml(const LetterData &data)
         "<p>Der Korvalin Lernkurs begleitet Dich durch die 27 hebräischen Zeichen: die 22 Buchstaben und die "
         "fünf Endformen %1. Zu jedem Zeichen gehören sieben Merkmale: der lateinische Buchstabe, der Zahlenwert, "
         "die Schreibweise, die Bedeutung, der Name sowie eine rote und eine blaue Symbolik.</p>")
-             .arg(hebrewSpan(QStringLiteral("ך ם ן ף ץ"), 12));
+             .arg(hebrewSpan(QStringLiteral("ך ם ן ף ץ"), 12, kInk));
     h += QStringLiteral("<h2>Die Startseite</h2>");
     h += QStringLiteral(
         "<p>Auf der Startseite stellen sich alle 27 Zeichen mit ihrer Karte vor: groß der Buchstabe, darunter "
-        "sein Name und seine Schreibweise, oben links sein Zahlenwert und oben rechts sein Laut. Die Farbe der "
-        "Karte zeigt die Oktave.</p>"
+        "sein Name und seine Schreibweise, oben links sein Zahlenwert und oben rechts sein lateinisches "
+        "Gegenstück. Die Farbe der Karte zeigt die Oktave. Alle Buchstaben stehen in einer Größe auf einer "
+        "gemeinsamen Grundlinie, wie in einem gedruckten Alphabet: So siehst Du, dass %1 klein ist und oben "
+        "hängt, %2 über die anderen hinausragt und %3 und die Endformen unter die Linie reichen.</p>"
         "<p align=\"center\"><img src=\"cards\" width=\"600\"></p>"
         "<p>Wische durch die Reihe und tippe eine Karte an, um sie groß zu sehen; ein weiterer Tipp schließt sie "
         "wieder. Mit <b>„Weiter zu den Training-Level“</b> geht es zur Übersicht der vier Level. Von dort öffnest "
-        "Du auch diese Anleitung und die Gesamtübersicht aller Buchstaben.</p>");
+        "Du auch diese Anleitung und die Gesamtübersicht aller Buchstaben.</p>")
+             .arg(hebrewSpan(QStringLiteral("י"), 13, kInk), hebrewSpan(QStringLiteral("ל"), 13, kInk),
+                  hebrewSpan(QStringLiteral("ק"), 13, kInk));
 
     h += QStringLiteral("<h2>Die vier Level</h2><table cellspacing=\"0\" width=\"100%\">");
     for (const Level &level : courseLevels()) {
@@ -234,27 +389,30 @@ QString guideHtml(const LetterData &data)
         "gespeichert: Jede Einheit beginnt frisch.</p>");
 
     // --- Units
-    h += QStringLiteral("<h1 style=\"page-break-before:always\">Die Trainingseinheiten</h1>");
+    h += QStringLiteral("<h1>Die Trainingseinheiten</h1>");
     h += QStringLiteral(
         "<p>Jede Einheit zeigt Dir ein Merkmal als Aufgabe, manchmal mit weiteren Merkmalen als Hilfe, und bietet "
         "Dir die Werte eines anderen Merkmals zur Auswahl an.</p>");
     h += QStringLiteral("<table cellspacing=\"0\" width=\"100%\" style=\"border-collapse:collapse\">"
-                        "<tr><th width=\"42\">Nr.</th><th>Titel der Einheit</th><th>Du siehst</th><th>Du wählst</th></tr>");
+                        "<thead><tr><th width=\"42\">Nr.</th><th>Titel der Einheit</th><th>Du siehst</th><th>Du wählst</th></tr></thead>");
     bool shade = false;
     for (const Level &level : courseLevels()) {
         for (int i = 0; i < level.units.size(); ++i) {
             const TrainingUnit &u = level.units[i];
             QStringList seen;
             for (const QString &k : u.taskAspects)
-                seen << aspectLabel(k);
+                seen << unbroken(aspectLabel(k));
+            QStringList title = u.title.split(QStringLiteral(" - "));
+            for (QString &part : title)
+                part = unbroken(part);
             const QString bg = shade ? QStringLiteral(" bgcolor=\"#f6efe0\"") : QString();
             shade = !shade;
             h += QStringLiteral("<tr%1><td>%2.%3</td><td>%4</td><td>%5</td><td>%6</td></tr>")
                      .arg(bg)
                      .arg(level.number)
                      .arg(i + 1)
-                     .arg(u.title.toHtmlEscaped(), seen.join(QStringLiteral(", ")).toHtmlEscaped(),
-                          aspectLabel(u.answerAspect).toHtmlEscaped());
+                     .arg(title.join(QStringLiteral(" - ")).toHtmlEscaped(), seen.join(QStringLiteral(", ")).toHtmlEscaped(),
+                          unbroken(aspectLabel(u.answerAspect)).toHtmlEscaped());
         }
     }
     h += QStringLiteral("</table>");
@@ -276,10 +434,10 @@ QString guideHtml(const LetterData &data)
                             "zeigt diese Angaben für alle 27 Zeichen.</p>");
         h += QStringLiteral("<table cellspacing=\"0\" width=\"100%\">");
         const QList<QPair<QString, QString>> rows = {
-            {aspectLabel(QStringLiteral("hebr_buchstabe")), hebrewSpan(a->hebrbuchstabe, 13)},
+            {aspectLabel(QStringLiteral("hebr_buchstabe")), hebrewSpan(a->hebrbuchstabe, 13, kInk)},
             {aspectLabel(QStringLiteral("lat_buchstabe")), html(a->latbuchstabe)},
             {aspectLabel(QStringLiteral("zahl")), html(a->zahl)},
-            {aspectLabel(QStringLiteral("schreibweise")), hebrewSpan(a->schreibweise, 13)},
+            {aspectLabel(QStringLiteral("schreibweise")), hebrewSpan(a->schreibweise, 13, kInk)},
             {aspectLabel(QStringLiteral("bedeutung")), html(a->bedeutung)},
             {aspectLabel(QStringLiteral("name")), html(a->displayName(data.letters))},
             {aspectLabel(QStringLiteral("symbolik_rot")),
@@ -298,8 +456,10 @@ QString guideHtml(const LetterData &data)
         h += QStringLiteral("</table>");
     }
 
+    h += readingNotes(data);
+
     // --- A unit, octave by octave
-    h += QStringLiteral("<h1 style=\"page-break-before:always\">So läuft eine Einheit ab</h1>");
+    h += QStringLiteral("<h1>So läuft eine Einheit ab</h1>");
     h += QStringLiteral(
              "<p>Die Buchstaben sind in %1 Oktaven zu je %2 Buchstaben gegliedert. Jede neue Oktave beginnt mit dem "
              "letzten Buchstaben der vorigen, so bleiben die Oktaven miteinander verbunden:</p>")
@@ -310,10 +470,10 @@ QString guideHtml(const LetterData &data)
         h += QStringLiteral("<tr><td style=\"color:%1\">%2. Oktave</td><td>%3</td></tr>")
                  .arg(octaveInk(o.number).name())
                  .arg(o.number)
-                 .arg(hebrewSpan(octaveRange(data, o), 15));
+                 .arg(hebrewSpan(octaveRange(data, o), 15, kInk));
     }
     h += QStringLiteral("</table>");
-    h += QStringLiteral("<p align=\"center\"><img src=\"octaves\" width=\"520\"></p>");
+    h += QStringLiteral("<p align=\"center\"><img src=\"octaves\" width=\"440\" height=\"248\"></p>");
     h += QStringLiteral(
              "<p>Eine Einheit fragt die Oktaven der Reihe nach ab. Jede Oktave kommt zweimal dran, in zwei "
              "Durchgängen, und jedes Mal in einer neuen, zufälligen Reihenfolge. So entstehen %1 × 2 × %2 = "
@@ -327,7 +487,7 @@ QString guideHtml(const LetterData &data)
              .arg(octaves)
              .arg(questions);
     // --- Result
-    h += QStringLiteral("<h1 style=\"page-break-before:always\">Die Auswertung</h1>");
+    h += QStringLiteral("<h1>Die Auswertung</h1>");
     h += QStringLiteral(
              "<p>Nach der letzten Frage zeigt Dir die Einheit, wie viele Antworten richtig waren, zum Beispiel "
              "„Richtige Antworten: 46 von %1“, und dazu ein Bild:</p>")
@@ -357,10 +517,10 @@ QString guideHtml(const LetterData &data)
     h += QStringLiteral("<h1>Das Puzzle (Level 4)</h1>");
     h += QStringLiteral(
         "<p>Im Puzzle setzt Du einen Buchstaben aus allen seinen Merkmalen zusammen. Wähle zuerst in der "
-        "Übersicht einen der 27 Buchstaben aus. Dann gehst Du die Merkmale der Reihe nach durch: "
-        "Lat. Buchstabe, Zahl, Schreibweise, Bedeutung, Name, Symbolik rot und Symbolik blau. "
-        "Die fünf Endformen haben keine eigene Bedeutung und keinen eigenen Namen; bei ihnen sind es fünf "
-        "Merkmale.</p>");
+        "Übersicht einen der 27 Buchstaben aus. Dann gehst Du die Merkmale der Reihe nach durch: %1. "
+        "Eine Endform hat keine eigene Bedeutung, und ihr Name ist der ihres Grundbuchstabens (siehe „Die Namen "
+        "der Endformen“); bei den Endformen fragt das Puzzle deshalb nur die übrigen fünf Merkmale ab.</p>")
+             .arg(puzzleAspects());
     h += QStringLiteral("<table cellspacing=\"0\" width=\"100%\">");
     h += QStringLiteral("<tr><td width=\"64\"><img src=\"arrows\" width=\"48\" height=\"48\"></td><td>"
                         "In einer Reihe siehst Du die Werte aller Buchstaben für das aktuelle Merkmal als "
@@ -380,10 +540,10 @@ QString guideHtml(const LetterData &data)
     h += QStringLiteral("</table>");
 
     // --- Keyboard
-    h += QStringLiteral("<h1 style=\"page-break-before:always\">Bedienung mit der Tastatur</h1>");
+    h += QStringLiteral("<h1>Bedienung mit der Tastatur</h1>");
     h += QStringLiteral("<p>Alles lässt sich auch ohne Maus bedienen:</p>");
     h += QStringLiteral("<table cellspacing=\"0\" width=\"100%\" style=\"border-collapse:collapse\">"
-                        "<tr><th width=\"190\">Taste</th><th>Wirkung</th></tr>");
+                        "<thead><tr><th width=\"190\">Taste</th><th>Wirkung</th></tr></thead>");
     const struct {
         const char *key;
         const char *what;
@@ -391,9 +551,8 @@ QString guideHtml(const LetterData &data)
         {"1 bis 9", "wählt in einer Trainingseinheit die Antwort mit dieser Nummer"},
         {"Pfeiltasten, Tab", "bewegen die Markierung (den Fokus) zum nächsten Element"},
         {"Eingabe, Leertaste", "wählt das markierte Element oder drückt „Weiter“"},
-        {"Esc", "verlässt die aktuelle Seite"},
-        {"Puzzle: Chip antippen", "legt den Chip in den Rahmen"},
-        {"Puzzle: Entf", "schickt einen roten Chip aus dem Rahmen in den Papierkorb"},
+        {"Esc, Alt + Pfeil links", "verlässt die aktuelle Seite"},
+        {"Entf", "schickt im Puzzle einen roten Chip aus dem Rahmen in den Papierkorb"},
     };
     shade = false;
     for (const auto &k : keys) {
@@ -419,82 +578,108 @@ QString guideHtml(const LetterData &data)
 
 void paintCover(QPainter &p, QSizeF page, const LetterData &data)
 {
-    // The board band at the top: drawn at three times the page resolution so
-    // the chalk title stays crisp in print.
-    const qreal bandH = page.height() * 0.44;
+    // The board band at the top, drawn at three times the page resolution so
+    // the chalk stays crisp in print. The titles are set on it as text, so a
+    // reader can find and copy them.
+    const qreal bandH = page.height() * 0.36;
     const QSize px(int(page.width() * 3), int(bandH * 3));
     QImage band = chalkboard(px, 31337u, 0.8f).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage chalk = transparentLayer(px);
     {
         QPainter c(&chalk);
         c.setRenderHint(QPainter::Antialiasing);
-        const QString title = QStringLiteral("Korvalin Lernkurs");
-        QPainterPath t = textPath(title, crayonFont(px.width() * 0.105), px.width() / 2.0, px.height() * 0.42);
-        c.setPen(QPen(QColor(246, 245, 238), px.width() * 0.004, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        c.setBrush(QColor(246, 245, 238));
-        c.drawPath(t);
-        const QString sub = QStringLiteral("Anleitung zur Lern-App");
-        QPainterPath s = textPath(sub, crayonFont(px.width() * 0.05), px.width() / 2.0, px.height() * 0.6);
-        c.setPen(Qt::NoPen);
-        c.setBrush(QColor(255, 222, 122));
-        c.drawPath(s);
         // A chalk line under the title.
         c.setPen(QPen(QColor(246, 245, 238, 200), px.width() * 0.003, Qt::SolidLine, Qt::RoundCap));
         QPainterPath line;
-        line.moveTo(px.width() * 0.22, px.height() * 0.49);
-        line.cubicTo(px.width() * 0.4, px.height() * 0.475, px.width() * 0.6, px.height() * 0.5, px.width() * 0.78,
-                     px.height() * 0.485);
+        line.moveTo(px.width() * 0.22, px.height() * 0.58);
+        line.cubicTo(px.width() * 0.4, px.height() * 0.565, px.width() * 0.6, px.height() * 0.59, px.width() * 0.78,
+                     px.height() * 0.575);
         c.setBrush(Qt::NoBrush);
         c.drawPath(line);
     }
     chalkify(chalk, 777u, 0.4f, 2.0f);
     compose(band, chalk);
     p.drawImage(QRectF(0, 0, page.width(), bandH), band);
+    auto centred = [&](const QString &text, const QFont &font, const QColor &colour, qreal baseline) {
+        requireGlyphs(font, text);
+        p.setFont(font);
+        p.setPen(colour);
+        p.drawText(QPointF((page.width() - QFontMetricsF(font).horizontalAdvance(text)) / 2, baseline), text);
+    };
+    centred(QStringLiteral("Korvalin Lernkurs"), crayonFont(page.width() * 0.105), QColor(246, 245, 238), bandH * 0.52);
+    centred(QStringLiteral("Anleitung zur Lern-App"), crayonFont(page.width() * 0.05), QColor(255, 222, 122), bandH * 0.76);
 
     const qreal margin = 64;
     QTextDocument intro;
     intro.setDocumentMargin(0);
     intro.setDefaultFont(crayonFont(15));
     intro.setTextWidth(page.width() - 2 * margin);
+    QStringList contents;
+    for (const char *part : {"So ist der Kurs aufgebaut", "Die Trainingseinheiten", "Die Merkmale richtig lesen",
+                             "So läuft eine Einheit ab", "Die Auswertung", "Das Puzzle", "Bedienung mit der Tastatur",
+                             "Tipps zum Lernen"})
+        contents << unbroken(QString::fromUtf8(part)).toHtmlEscaped();
     intro.setHtml(QStringLiteral(
                       "<div style=\"color:%1\">"
-                      "<p align=\"center\" style=\"font-size:13px\"><span style=\"color:%2\">1. Oktave</span> · "
-                      "<span style=\"color:%3\">2. Oktave</span> · <span style=\"color:%4\">3. Oktave</span> · "
-                      "<span style=\"color:%5\">Endformen</span></p>"
-                      "<p align=\"center\" style=\"font-size:17px; line-height:135%; margin-top:22px\">Willkommen! "
+                      "<p align=\"center\" style=\"font-size:17px; line-height:135%\">Willkommen! "
                       "Diese Anleitung zeigt Dir, wie Du mit dem Korvalin Lernkurs die 27 hebräischen Zeichen mit "
-                      "Laut, Zahlenwert, Schreibweise, Bedeutung, Name und ihrer rot-blauen Symbolik lernst: "
-                      "Schritt für Schritt, Oktave für Oktave.</p>"
-                      "<p align=\"center\" style=\"font-size:14px; color:#6b5f55; margin-top:14px\">Inhalt: So ist der Kurs aufgebaut · "
-                      "Die Trainingseinheiten · So läuft eine Einheit ab · Die Auswertung · Das Puzzle · "
-                      "Bedienung mit der Tastatur · Tipps zum Lernen</p></div>")
-                      .arg(kInk.name(), octaveInk(1).name(), octaveInk(2).name(), octaveInk(3).name(),
-                           octaveInk(0).name()));
+                      "lateinischem Buchstaben, Zahlenwert, Schreibweise, Bedeutung, Name und ihrer rot-blauen "
+                      "Symbolik lernst: Schritt für Schritt, Oktave für Oktave.</p>"
+                      "<p align=\"center\" style=\"font-size:14px; color:#6b5f55; margin-top:14px\">Inhalt: %2</p></div>")
+                      .arg(kInk.name(), contents.join(QStringLiteral(" · "))));
 
-    // The letters and the text below them sit in the middle of the free paper.
-    const qreal rowH = 78;
-    const qreal block = 3 * rowH + intro.size().height();
-    const qreal top = bandH + std::max(30.0, (page.height() - 90 - bandH - block) / 2);
+    // The letters as a chart: one size, one baseline per row, a row per
+    // octave read from right to left, the final forms last. The linking
+    // letters close one row and open the next, each time in that octave's colour.
+    struct Row {
+        QString label;
+        QColor colour;
+        QStringList letters;
+    };
+    QList<Row> chart;
+    for (const Octave &o : data.octaves) {
+        Row row{QStringLiteral("%1. Oktave").arg(o.number), octaveInk(o.number), {}};
+        for (int id : o.letterIds)
+            if (const Letter *l = data.byId(id))
+                row.letters << l->hebrbuchstabe;
+        chart << row;
+    }
+    Row finals{QStringLiteral("Endformen"), octaveInk(0), {}};
+    for (const Letter &l : data.letters)
+        if (l.isFinalForm())
+            finals.letters << l.hebrbuchstabe;
+    chart << finals;
 
-    // The 27 letters, coloured by their octave, the final forms after them;
-    // read from right to left, as Hebrew is.
-    const QString all = courseLetters();
-    const qreal cell = (page.width() - 2 * margin) / 11.0;
-    for (int i = 0; i < all.size(); ++i) {
-        const Letter *l = data.byLetter(all.mid(i, 1));
-        const int line = i < 11 ? 0 : (i < 22 ? 1 : 2);
-        const int col = i < 22 ? i % 11 : (i - 22) + 3;
-        const QPointF centre(page.width() - margin - cell * (col + 0.5), top + rowH / 2 + line * rowH);
-        const int octave = l && !l->octaves.isEmpty() ? l->octaves.first() : 0;
-        const QFont f = ezraFont(52);
-        const QPainterPath path = textPathCentred(all.mid(i, 1), f, QRectF(centre - QPointF(cell / 2, 36), QSizeF(cell, 72)));
-        p.setPen(Qt::NoPen);
-        p.setBrush(octaveInk(octave));
-        p.drawPath(path);
+    const QFont glyphFont = ezraFont(44);
+    const QRectF ink = glyphInkExtent(courseLetters(), glyphFont);
+    const qreal rowH = ink.height() + 14;
+    const qreal labelW = 104;
+    const qreal start = page.width() - margin - labelW;
+    const qreal cell = (start - margin) / 8;
+    const qreal block = chart.size() * rowH + 26 + intro.size().height();
+    const qreal top = bandH + std::max(30.0, (page.height() - 80 - bandH - block) / 2);
+    const QFont labelFont = crayonFont(15);
+    for (int r = 0; r < chart.size(); ++r) {
+        const Row &row = chart[r];
+        const qreal rowTop = top + r * rowH;
+        const qreal baseline = rowTop + (rowH - ink.height()) / 2 - ink.top();
+        p.setPen(QPen(kSoftRule, 0.7));
+        p.drawLine(QPointF(start - cell * row.letters.size(), baseline), QPointF(start, baseline));
+        requireGlyphs(labelFont, row.label);
+        p.setFont(labelFont);
+        p.setPen(row.colour);
+        p.drawText(QRectF(start + 12, rowTop, labelW - 12, rowH), Qt::AlignLeft | Qt::AlignVCenter, row.label);
+        p.setFont(glyphFont);
+        for (int i = 0; i < row.letters.size(); ++i) {
+            requireGlyphs(glyphFont, row.letters[i]);
+            const qreal centre = start - cell * (i + 0.5);
+            p.drawText(QPointF(centre - QFontMetricsF(glyphFont).horizontalAdvance(row.letters[i]) / 2, baseline),
+                       row.letters[i]);
+        }
     }
 
     p.save();
-    p.translate(margin, top + 3 * rowH);
+    p.translate(margin, top + chart.size() * rowH + 26);
     intro.drawContents(&p);
     p.restore();
 
@@ -506,6 +691,27 @@ void paintCover(QPainter &p, QSizeF page, const LetterData &data)
 }
 
 // ---------------------------------------------------------------- overview table
+
+// "1 · 2", each octave number in its own colour; a dash for the final forms.
+void drawOctaveNumbers(QPainter &p, const QList<int> &octaves, const QFont &font, const QRectF &cell)
+{
+    p.setFont(font);
+    const QFontMetricsF fm(font);
+    qreal x = cell.left();
+    auto piece = [&](const QString &text, const QColor &colour) {
+        requireGlyphs(font, text);
+        p.setPen(colour);
+        p.drawText(QRectF(x, cell.top(), cell.right() - x, cell.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
+        x += fm.horizontalAdvance(text);
+    };
+    if (octaves.isEmpty())
+        piece(QStringLiteral("–"), octaveInk(0));
+    for (int i = 0; i < octaves.size(); ++i) {
+        if (i > 0)
+            piece(QStringLiteral(" · "), QColor(110, 100, 90));
+        piece(QString::number(octaves[i]), octaveInk(octaves[i]));
+    }
+}
 
 struct Column {
     QString title;
@@ -583,6 +789,7 @@ void writeGuide(const LetterData &data, const QString &path, const QString &asse
             [&](QPdfWriter &writer, QPainter &p, QSizeF page) {
                 const qreal margin = 64, top = 60, bottom = 80;
                 doc.setPageSize(QSizeF(page.width() - 2 * margin, page.height() - top - bottom));
+                keepHeadingsWithText(doc);
                 const int pages = doc.pageCount();
                 const int total = pages + 1;
                 paintCover(p, page, data);
@@ -591,7 +798,8 @@ void writeGuide(const LetterData &data, const QString &path, const QString &asse
                     const qreal h = doc.pageSize().height();
                     p.save();
                     p.translate(margin, top - i * h);
-                    doc.drawContents(&p, QRectF(0, i * h, doc.pageSize().width(), h));
+                    // Just short of the next page's top edge, which must not bleed in.
+                    doc.drawContents(&p, QRectF(0, i * h, doc.pageSize().width(), h - 0.5));
                     p.restore();
                     footer(p, page, margin, QStringLiteral("Korvalin Lernkurs · Anleitung"), i + 2, total);
                 }
@@ -600,32 +808,33 @@ void writeGuide(const LetterData &data, const QString &path, const QString &asse
 
 void writeOverviewTable(const LetterData &data, const QString &path)
 {
-    auto octaveText = [](const Letter &l, const LetterData &) {
-        QStringList parts;
-        for (int o : l.octaves)
-            parts << QString::number(o);
-        return parts.isEmpty() ? QStringLiteral("–") : parts.join(QStringLiteral(" · "));
-    };
     const QList<Column> columns = {
-        {QStringLiteral("Nr."), 34, [](const Letter &l, const LetterData &) {
+        {QStringLiteral("Nr."), 36, [](const Letter &l, const LetterData &) {
              return QString::number(courseLetters().indexOf(l.hebrbuchstabe) + 1);
          }},
-        {QStringLiteral("Zeichen"), 74, [](const Letter &l, const LetterData &) { return l.hebrbuchstabe; }, true},
-        {QStringLiteral("Name"), 92, [](const Letter &l, const LetterData &d) { return l.displayName(d.letters); }},
-        {QStringLiteral("Lat."), 50, [](const Letter &l, const LetterData &) { return l.latbuchstabe; }},
-        {QStringLiteral("Zahl"), 50, [](const Letter &l, const LetterData &) { return l.zahl; }},
-        {QStringLiteral("Schreibweise"), 104, [](const Letter &l, const LetterData &) { return l.schreibweise; }, true},
-        {QStringLiteral("Bedeutung"), 110, [](const Letter &l, const LetterData &) { return l.bedeutung; }},
-        {QStringLiteral("Symbolik rot"), 214, [](const Letter &l, const LetterData &) { return l.symbolikrot; }, false, kRed},
-        {QStringLiteral("Symbolik blau"), 214, [](const Letter &l, const LetterData &) { return l.symbolikblau; }, false, kBlue},
-        {QStringLiteral("Oktave"), 66, octaveText},
+        {QStringLiteral("Zeichen"), 62,
+         [](const Letter &l, const LetterData &) { return l.hebrbuchstabe; }, true},
+        {aspectLabel(QStringLiteral("name")), 88, [](const Letter &l, const LetterData &d) { return l.displayName(d.letters); }},
+        {QStringLiteral("Lat."), 40, [](const Letter &l, const LetterData &) { return l.latbuchstabe; }},
+        {aspectLabel(QStringLiteral("zahl")), 44, [](const Letter &l, const LetterData &) { return l.zahl; }},
+        {aspectLabel(QStringLiteral("schreibweise")), 100, [](const Letter &l, const LetterData &) { return l.schreibweise; }, true},
+        {aspectLabel(QStringLiteral("bedeutung")), 100, [](const Letter &l, const LetterData &) { return l.bedeutung; }},
+        {aspectLabel(QStringLiteral("symbolik_rot")), 248, [](const Letter &l, const LetterData &) { return l.symbolikrot; }, false, kRed},
+        {aspectLabel(QStringLiteral("symbolik_blau")), 248, [](const Letter &l, const LetterData &) { return l.symbolikblau; }, false, kBlue},
+        {QStringLiteral("Oktave"), 58, [](const Letter &, const LetterData &) { return QString(); }},
     };
+    const int kLetterColumn = 1, kNumberColumn = 0, kOctaveColumn = int(columns.size()) - 1;
 
     QList<const Letter *> rows;
     for (const QChar c : courseLetters())
         rows << data.byLetter(QString(c));
     // Two pages: the first 14 letters, then the rest with the final forms.
     const QList<QList<const Letter *>> pages = {rows.mid(0, 14), rows.mid(14)};
+    const QString legend = QStringLiteral(
+        "Oktave: „1 · 2“ heißt, der Buchstabe schließt die eine Oktave und beginnt die nächste; die Endformen (–) "
+        "kommen im Puzzle vor, nicht in den Oktaven. Zahl: Die Endformen zählen hier 500 bis 900 (die große "
+        "Zählung); gewöhnlich zählen sie wie ihr Grundbuchstabe. Lat.: das lateinische Gegenstück des Buchstabens, "
+        "nicht immer sein Laut; mehr dazu in der Anleitung.");
 
     withPdf(path, QPageLayout::Landscape, QStringLiteral("Korvalin Lernkurs – Gesamtübersicht"),
             [&](QPdfWriter &writer, QPainter &p, QSizeF page) {
@@ -634,15 +843,18 @@ void writeOverviewTable(const LetterData &data, const QString &path)
                 for (const Column &c : columns)
                     tableW += c.width;
                 const qreal left = (page.width() - tableW) / 2;
+                const QFont lf = crayonFont(11);
+                requireGlyphs(lf, legend);
+                const qreal legendH = QFontMetricsF(lf).boundingRect(QRectF(0, 0, tableW, 1000), Qt::TextWordWrap, legend).height() + 10;
                 for (int pi = 0; pi < pages.size(); ++pi) {
                     if (pi > 0)
                         writer.newPage();
-                    // Title.
                     const QString title = QStringLiteral("Die 27 hebräischen Zeichen – Gesamtübersicht");
-                    QPainterPath t = textPath(title, crayonFont(26), page.width() / 2, margin + 22);
-                    p.setPen(Qt::NoPen);
-                    p.setBrush(kSlateInk);
-                    p.drawPath(t);
+                    const QFont tf = crayonFont(26);
+                    requireGlyphs(tf, title);
+                    p.setFont(tf);
+                    p.setPen(kSlateInk);
+                    p.drawText(QRectF(0, margin - 8, page.width(), 36), Qt::AlignCenter, title);
                     const QString sub = pi == 0 ? QStringLiteral("Zeichen 1 bis %1").arg(pages[0].size())
                                                 : QStringLiteral("Zeichen %1 bis 27, mit den fünf Endformen")
                                                       .arg(pages[0].size() + 1);
@@ -652,9 +864,18 @@ void writeOverviewTable(const LetterData &data, const QString &path)
                     p.setPen(QColor(110, 100, 90));
                     p.drawText(QRectF(0, margin + 30, page.width(), 20), Qt::AlignCenter, sub);
 
-                    const qreal headerTop = margin + 58, headerH = 30;
-                    const qreal legendH = 22, footerH = 30;
+                    const qreal headerTop = margin + 56, headerH = 28, footerH = 30;
                     const qreal avail = page.height() - headerTop - headerH - legendH - footerH - margin * 0.5;
+                    const int count = int(pages[pi].size());
+
+                    // The letters share one size and one baseline; a row is as tall as
+                    // the tallest letter over the deepest, with air to both lines.
+                    const qreal air = 5;
+                    const QRectF unit = glyphInkExtent(courseLetters(), ezraFont(100));
+                    // Fonts come in whole pixels: round down, or the rows outgrow the page.
+                    const qreal glyphPx = std::floor(std::min(34.0, 100 * (avail / count - 2 * air) / unit.height()));
+                    const QFont glyphFont = ezraFont(glyphPx);
+                    const QRectF glyphInk = glyphInkExtent(courseLetters(), glyphFont);
 
                     // Body size: as large as fits, never below what prints legibly.
                     qreal bodyPx = 13.5;
@@ -663,10 +884,8 @@ void writeOverviewTable(const LetterData &data, const QString &path)
                         heights.clear();
                         qreal sum = 0;
                         for (const Letter *l : pages[pi]) {
-                            qreal h = 40;
+                            qreal h = glyphInk.height() + 2 * air;
                             for (const Column &c : columns) {
-                                if (c.hebrew && c.title == QLatin1String("Zeichen"))
-                                    continue;
                                 const QString v = c.value(*l, data);
                                 const QFont f = fontFor(v, c.hebrew ? bodyPx * 1.35 : bodyPx);
                                 const QRectF b = QFontMetricsF(f).boundingRect(QRectF(0, 0, c.width - 12, 1000),
@@ -676,8 +895,10 @@ void writeOverviewTable(const LetterData &data, const QString &path)
                             heights << h;
                             sum += h;
                         }
-                        if (sum <= avail || bodyPx < 10.5)
+                        if (sum <= avail)
                             break;
+                        if (bodyPx <= 10.5)
+                            throw std::runtime_error("overview table: the letters do not fit on the page");
                         bodyPx -= 0.5;
                     }
 
@@ -689,41 +910,49 @@ void writeOverviewTable(const LetterData &data, const QString &path)
                     QFont hf = crayonFont(13.5);
                     p.setFont(hf);
                     p.setPen(Qt::white);
-                    for (const Column &c : columns) {
+                    for (int ci = 0; ci < columns.size(); ++ci) {
+                        const Column &c = columns[ci];
                         requireGlyphs(hf, c.title);
-                        p.drawText(QRectF(x + 6, headerTop, c.width - 12, headerH), Qt::AlignLeft | Qt::AlignVCenter,
-                                   c.title);
+                        const qreal inset = ci == kNumberColumn ? 14 : 6;
+                        p.drawText(QRectF(x + inset, headerTop, c.width - inset - 6, headerH),
+                                   Qt::AlignLeft | Qt::AlignVCenter, c.title);
                         x += c.width;
                     }
 
                     // Rows.
                     qreal y = headerTop + headerH;
-                    for (int r = 0; r < pages[pi].size(); ++r) {
+                    for (int r = 0; r < count; ++r) {
                         const Letter &l = *pages[pi][r];
                         const qreal h = heights[r];
-                        const int octave = l.octaves.isEmpty() ? 0 : l.octaves.first();
                         if (r % 2 == 1) {
                             p.setPen(Qt::NoPen);
                             p.setBrush(QColor(248, 242, 228));
                             p.drawRect(QRectF(left, y, tableW, h));
                         }
-                        // A thin octave-coloured mark at the row's start ties it to the card.
+                        // An octave-coloured mark at the row's start ties it to the card;
+                        // a linking letter's mark wears both colours.
                         p.setPen(Qt::NoPen);
-                        p.setBrush(octaveInk(octave));
-                        p.drawRect(QRectF(left, y + 3, 4, h - 6));
+                        p.setBrush(octaveAccent(l.octaves, left, left + 6));
+                        p.drawRect(QRectF(left, y + 3, 6, h - 6));
                         x = left;
-                        for (const Column &c : columns) {
+                        for (int ci = 0; ci < columns.size(); ++ci) {
+                            const Column &c = columns[ci];
                             const QString v = c.value(l, data);
-                            const QRectF cell(x + 6, y, c.width - 12, h);
-                            if (c.title == QLatin1String("Zeichen")) {
-                                QPainterPath g = textPathCentred(v, ezraFont(34), cell.adjusted(0, 3, 0, -3));
-                                p.setBrush(kInk);
-                                p.drawPath(g);
+                            const qreal inset = ci == kNumberColumn ? 14 : 6;
+                            const QRectF cell(x + inset, y, c.width - inset - 6, h);
+                            if (ci == kLetterColumn) {
+                                requireGlyphs(glyphFont, v);
+                                p.setFont(glyphFont);
+                                p.setPen(kInk);
+                                const qreal baseline = y + (h - glyphInk.height()) / 2 - glyphInk.top();
+                                p.drawText(QPointF(cell.center().x() - QFontMetricsF(glyphFont).horizontalAdvance(v) / 2, baseline), v);
+                            } else if (ci == kOctaveColumn) {
+                                drawOctaveNumbers(p, l.octaves, crayonFont(bodyPx), cell);
                             } else {
                                 const QFont f = fontFor(v, c.hebrew ? bodyPx * 1.35 : bodyPx);
                                 requireGlyphs(f, v);
                                 p.setFont(f);
-                                p.setPen(c.title == QLatin1String("Oktave") ? octaveInk(octave) : c.colour);
+                                p.setPen(c.colour);
                                 // Hebrew runs lay themselves out right to left; the cell stays
                                 // aligned like its neighbours.
                                 p.drawText(cell, Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextWordWrap, v);
@@ -735,15 +964,9 @@ void writeOverviewTable(const LetterData &data, const QString &path)
                         p.drawLine(QPointF(left, y), QPointF(left + tableW, y));
                     }
 
-                    // Legend.
-                    const QString legend = QStringLiteral(
-                        "Oktave: „1 · 2“ heißt, der Buchstabe schließt die eine Oktave und beginnt die nächste. "
-                        "Die Endformen (–) kommen im Puzzle vor, nicht in den Oktaven.");
-                    QFont lf = crayonFont(11.5);
-                    requireGlyphs(lf, legend);
                     p.setFont(lf);
                     p.setPen(QColor(110, 100, 90));
-                    p.drawText(QRectF(left, y + 6, tableW, legendH), Qt::AlignLeft | Qt::AlignVCenter, legend);
+                    p.drawText(QRectF(left, y + 8, tableW, legendH), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, legend);
                     footer(p, page, margin, QStringLiteral("Korvalin Lernkurs · Gesamtübersicht"), pi + 1,
                            int(pages.size()));
                 }

@@ -264,6 +264,8 @@ QImage drawOctaveOverview(const LetterData &data)
     fillText(p, textPath(QStringLiteral("Die drei Oktaven"), crayonFont(70), size.width() / 2.0, 108), kChalkWhite,
              kChalkWhite, 3);
 
+    // The octaves run from right to left, as Hebrew is read: the first
+    // octave's arc starts at the right edge, each arc ends where the next begins.
     const int n = int(data.octaves.size());
     const qreal baseline = 470;
     const qreal margin = 90;
@@ -273,50 +275,68 @@ QImage drawOctaveOverview(const LetterData &data)
     struct Placed {
         QPointF at;
         const Letter *letter;
-        int octave;
     };
     QList<Placed> placed;
-    QList<QPointF> labelAt;
+    QPainterPath circles; // where the letters sit: no line crosses them
+    auto pointOnArc = [&](qreal cx, bool over, qreal t) {
+        const qreal a = qDegreesToRadians(180.0 * t);
+        return QPointF(cx + R * std::cos(a), baseline + (over ? -1 : 1) * R * std::sin(a));
+    };
     for (int j = 0; j < n; ++j) {
         const Octave &o = data.octaves[j];
-        const qreal cx = margin + R + 2 * R * j;
+        const qreal cx = size.width() - margin - R - 2 * R * j;
         const bool over = j % 2 == 0; // arcs alternate like a wave
+        const int k = int(o.letterIds.size());
+        for (int i = 0; i < k; ++i) {
+            const Letter *l = data.byId(o.letterIds[i]);
+            const QPointF at = pointOnArc(cx, over, k > 1 ? qreal(i) / (k - 1) : 0.5);
+            placed.append({at, l});
+            const qreal r = (l && l->octaves.size() > 1 ? circleR * 1.22 : circleR) + 3;
+            circles.addEllipse(at, r, r);
+        }
+    }
+    QPainterPath open;
+    open.addRect(QRectF(QPointF(0, 0), QSizeF(size)));
+    open = open.subtracted(circles);
+
+    for (int j = 0; j < n; ++j) {
+        const Octave &o = data.octaves[j];
+        const qreal cx = size.width() - margin - R - 2 * R * j;
+        const bool over = j % 2 == 0;
         const QColor col = octaveChalk(o.number);
         const int k = int(o.letterIds.size());
 
         // The arc the octave travels along, with small arrowheads showing the way.
+        p.save();
+        p.setClipPath(open);
         QPainterPath arc;
-        arc.moveTo(cx - R, baseline);
-        arc.arcTo(QRectF(cx - R, baseline - R, 2 * R, 2 * R), 180, over ? -180 : 180);
+        arc.moveTo(cx + R, baseline);
+        arc.arcTo(QRectF(cx - R, baseline - R, 2 * R, 2 * R), 0, over ? 180 : -180);
         QColor guide = col;
         guide.setAlpha(150);
         p.setPen(QPen(guide, 5, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         p.drawPath(arc);
-
-        for (int i = 0; i < k; ++i) {
-            const qreal a = qDegreesToRadians(k > 1 ? 180.0 - 180.0 * i / (k - 1) : 90.0);
-            const QPointF at(cx + R * std::cos(a), baseline + (over ? -1 : 1) * R * std::sin(a));
-            placed.append({at, data.byId(o.letterIds[i]), o.number});
-            if (i + 1 < k) {
-                const qreal am = qDegreesToRadians(180.0 - 180.0 * (i + 0.5) / (k - 1));
-                const QPointF mid(cx + R * std::cos(am), baseline + (over ? -1 : 1) * R * std::sin(am));
-                // Direction of travel: the tangent of the arc at mid.
-                const QPointF dir(std::sin(am), over ? std::cos(am) : -std::cos(am));
-                const QPointF side(-dir.y(), dir.x());
-                QPainterPath head;
-                head.moveTo(mid + dir * 11);
-                head.lineTo(mid - dir * 9 + side * 10);
-                head.lineTo(mid - dir * 9 - side * 10);
-                head.closeSubpath();
-                p.setPen(Qt::NoPen);
-                p.setBrush(col);
-                p.drawPath(head);
-            }
+        for (int i = 0; i + 1 < k; ++i) {
+            const qreal t = (i + 0.5) / (k - 1);
+            const QPointF mid = pointOnArc(cx, over, t);
+            const qreal a = qDegreesToRadians(180.0 * t);
+            // Direction of travel: the tangent of the arc at mid.
+            const QPointF dir(-std::sin(a), (over ? -1 : 1) * std::cos(a));
+            const QPointF side(-dir.y(), dir.x());
+            QPainterPath head;
+            head.moveTo(mid + dir * 11);
+            head.lineTo(mid - dir * 9 + side * 10);
+            head.lineTo(mid - dir * 9 - side * 10);
+            head.closeSubpath();
+            p.setPen(Qt::NoPen);
+            p.setBrush(col);
+            p.drawPath(head);
         }
-        labelAt.append(QPointF(cx, baseline + (over ? 1 : -1) * R * -0.42));
+        p.restore();
+        const QPointF labelAt(cx, baseline + (over ? 1 : -1) * R * -0.42);
         const QString label = QStringLiteral("%1. Oktave").arg(o.number);
-        fillText(p, textPathCentred(label, crayonFont(44), QRectF(labelAt.last() - QPointF(R, 30), QSizeF(2 * R, 60))), col);
+        fillText(p, textPathCentred(label, crayonFont(44), QRectF(labelAt - QPointF(R, 30), QSizeF(2 * R, 60))), col);
     }
 
     // Letters: drawn once per place; a letter met again at the same place is
@@ -330,12 +350,18 @@ QImage drawOctaveOverview(const LetterData &data)
             continue;
         drawn.append(pl.at);
         const bool link = pl.letter->octaves.size() > 1;
-        p.setBrush(QColor(38, 49, 46, 235));
+        p.setBrush(kSlate);
         if (link) {
-            p.setPen(QPen(octaveChalk(pl.letter->octaves.first()), 7));
-            p.drawEllipse(pl.at, circleR * 1.22, circleR * 1.22);
-            p.setPen(QPen(octaveChalk(pl.letter->octaves.last()), 7, Qt::DotLine, Qt::RoundCap));
-            p.drawEllipse(pl.at, circleR * 1.22, circleR * 1.22);
+            // Two half rings, the earlier octave on the right, as on the cards.
+            const qreal r = circleR * 1.22;
+            const QRectF ring(pl.at - QPointF(r, r), QSizeF(2 * r, 2 * r));
+            p.setPen(Qt::NoPen);
+            p.drawEllipse(ring);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(octaveChalk(pl.letter->octaves.first()), 7, Qt::SolidLine, Qt::FlatCap));
+            p.drawArc(ring, -90 * 16, 180 * 16);
+            p.setPen(QPen(octaveChalk(pl.letter->octaves.last()), 7, Qt::SolidLine, Qt::FlatCap));
+            p.drawArc(ring, 90 * 16, 180 * 16);
         } else {
             p.setPen(QPen(kChalkWhite, 4));
             p.drawEllipse(pl.at, circleR, circleR);
@@ -346,24 +372,19 @@ QImage drawOctaveOverview(const LetterData &data)
     }
 
     // Caption, built from the linking letters found in the data.
-    QStringList links;
-    for (const Letter &l : data.letters)
-        if (l.octaves.size() > 1)
-            links.append(l.hebrbuchstabe);
-    if (!links.isEmpty()) {
-        QStringList pieces;
-        for (int i = 0; i < links.size(); ++i) {
-            if (i > 0)
-                pieces << (i + 1 == links.size() ? QStringLiteral(" und ") : QStringLiteral(", "));
-            pieces << links[i];
-        }
-        pieces << (links.size() > 1 ? QStringLiteral(" verbinden die Oktaven:") : QStringLiteral(" verbindet die Oktaven:"));
-        drawMixedLine(p, pieces, 38, size.width() / 2.0, 800, kChalkWhite, kChalkYellow);
+    QStringList pieces;
+    for (const Letter &l : data.letters) {
+        if (l.octaves.size() < 2)
+            continue;
+        if (!pieces.isEmpty())
+            pieces << QStringLiteral(", ");
+        pieces << l.hebrbuchstabe
+               << QStringLiteral(" schließt die %1. Oktave und beginnt die %2.").arg(l.octaves.first()).arg(l.octaves.last());
     }
-    fillText(p, textPath(QStringLiteral("Jede Oktave beginnt mit dem letzten Buchstaben der vorigen und wird zweimal geübt."),
-                         fitted(QStringLiteral("Jede Oktave beginnt mit dem letzten Buchstaben der vorigen und wird zweimal geübt."), 34, size.width() - 160),
-                         size.width() / 2.0, 856),
-             kChalkWhite);
+    if (!pieces.isEmpty())
+        drawMixedLine(p, pieces, 36, size.width() / 2.0, 800, kChalkWhite, kChalkYellow);
+    const QString practice = QStringLiteral("Eine Einheit übt jede Oktave zweimal, jedes Mal in neuer Reihenfolge.");
+    fillText(p, textPath(practice, fitted(practice, 34, size.width() - 160), size.width() / 2.0, 856), kChalkWhite);
     p.end();
 
     chalkify(layer, 555u, 0.45f);
