@@ -85,6 +85,16 @@ QRect letterInk(const QImage &card)
     return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// Runs a poppler tool (poppler-utils, from scripts/setup-deps) to the end.
+QByteArray poppler(const QString &tool, const QStringList &args)
+{
+    QProcess p;
+    p.start(tool, args);
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QByteArray();
+    return p.readAllStandardOutput();
+}
+
 QByteArray readAll(const QString &path)
 {
     QFile f(path);
@@ -250,6 +260,72 @@ private slots:
         QVERIFY2(pdf.contains("EzraSIL"), "Ezra is not embedded");
         QVERIFY2(pdf.contains("ComicNeue"), "CoolCrayon is not embedded");
         QVERIFY(pdf.contains("/FontFile2") || pdf.contains("/FontFile3"));
+    }
+
+    void documentsAreText_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("texts");
+        QStringList names, letters;
+        for (const QString &card : kCards)
+            names << card.section('-', 1).chopped(4);
+        for (const QChar c : QStringLiteral("אבגדהוזחטיכלמנסעפצקרשתךםןףץ"))
+            letters << QString(c);
+        QTest::newRow("guide") << "Korvalin-Lernsoftware-Anleitung.pdf"
+                               << (QStringList{"Korvalin Lernkurs", "Die Merkmale richtig lesen",
+                                               "Die Zahlenwerte der Endformen", "Der lateinische Buchstabe",
+                                               "Die Namen der Endformen", "Was der Kurs nicht abfragt"}
+                                   + names + letters);
+        QTest::newRow("table") << "Korvalin-Lernsoftware-Uebersichtstabelle.pdf"
+                               << (QStringList{"Die 27 hebräischen Zeichen", "Symbolik Rot", "Symbolik Blau"} + names + letters);
+    }
+
+    void documentsAreText()
+    {
+        // Titles, letters and texts must be searchable and copyable, not pictures of text.
+        QFETCH(QString, file);
+        QFETCH(QStringList, texts);
+        const QString text = QString::fromUtf8(poppler("pdftotext", {m_assets.filePath(file), "-"}));
+        QVERIFY2(!text.isEmpty(), "pdftotext (poppler-utils) found no text or is missing");
+        for (const QString &t : texts)
+            QVERIFY2(text.contains(t), qPrintable(file + " has no text \"" + t + "\""));
+        const QString fonts = QString::fromUtf8(poppler("pdffonts", {m_assets.filePath(file)}));
+        for (const QString &font : {QStringLiteral("ComicNeue"), QStringLiteral("EzraSIL")}) {
+            static const QRegularExpression embedded(QStringLiteral("^\\S*%1\\S*\\s.*\\byes\\b"));
+            QVERIFY2(QRegularExpression(embedded.pattern().arg(font), QRegularExpression::MultilineOption).match(fonts).hasMatch(),
+                     qPrintable(font + " is not embedded in " + file));
+        }
+    }
+
+    void tableInkClearsRowLines()
+    {
+        // Ascenders and descenders stay inside their rows: no ink on or next to
+        // a rule. Rules are found as pale lines across most of the page.
+        QTemporaryDir out;
+        const QString prefix = QDir(out.path()).filePath("table");
+        poppler("pdftoppm", {"-r", "300", "-png", m_assets.filePath("Korvalin-Lernsoftware-Uebersichtstabelle.pdf"), prefix});
+        int pagesChecked = 0;
+        for (const QString &png : QDir(out.path()).entryList({"table*.png"})) {
+            const QImage page = QImage(QDir(out.path()).filePath(png)).convertToFormat(QImage::Format_RGB32);
+            auto lum = [&](int x, int y) { return qGray(page.pixel(x, y)); };
+            const int x0 = page.width() / 10, x1 = page.width() * 9 / 10;
+            QList<int> rules;
+            for (int y = 0; y < page.height(); ++y) {
+                int pale = 0;
+                for (int x = x0; x < x1; ++x)
+                    pale += lum(x, y) < 232 && lum(x, y) > 150;
+                if (pale > (x1 - x0) * 0.7 && (rules.isEmpty() || rules.last() < y - 1))
+                    rules << y;
+            }
+            QVERIFY2(rules.size() >= 14, qPrintable(png + QStringLiteral(": %1 rules found").arg(rules.size())));
+            for (const int y : rules) {
+                for (int dy = -4; dy <= 6; ++dy)
+                    for (int x = x0; x < x1; ++x)
+                        QVERIFY2(lum(x, y + dy) > 110, qPrintable(png + QStringLiteral(": ink on the rule at %1,%2").arg(x).arg(y)));
+            }
+            ++pagesChecked;
+        }
+        QCOMPARE(pagesChecked, 2);
     }
 
 #ifdef KORVALIN_GEN

@@ -626,7 +626,7 @@ void paintCover(QPainter &p, QSizeF page, const LetterData &data)
                       "lateinischem Buchstaben, Zahlenwert, Schreibweise, Bedeutung, Name und ihrer rot-blauen "
                       "Symbolik lernst: Schritt für Schritt, Oktave für Oktave.</p>"
                       "<p align=\"center\" style=\"font-size:14px; color:#6b5f55; margin-top:14px\">Inhalt: %2</p></div>")
-                      .arg(kInk.name(), contents.join(QStringLiteral(" · "))));
+                      .arg(kInk.name(), contents.join(QChar(0x00A0) + QStringLiteral("· "))));
 
     // The letters as a chart: one size, one baseline per row, a row per
     // octave read from right to left, the final forms last. The linking
@@ -635,24 +635,33 @@ void paintCover(QPainter &p, QSizeF page, const LetterData &data)
         QString label;
         QColor colour;
         QStringList letters;
+        QStringList names;
     };
     QList<Row> chart;
     for (const Octave &o : data.octaves) {
         Row row{QStringLiteral("%1. Oktave").arg(o.number), octaveInk(o.number), {}};
-        for (int id : o.letterIds)
-            if (const Letter *l = data.byId(id))
+        for (int id : o.letterIds) {
+            if (const Letter *l = data.byId(id)) {
                 row.letters << l->hebrbuchstabe;
+                row.names << l->displayName(data.letters);
+            }
+        }
         chart << row;
     }
     Row finals{QStringLiteral("Endformen"), octaveInk(0), {}};
-    for (const Letter &l : data.letters)
-        if (l.isFinalForm())
+    for (const Letter &l : data.letters) {
+        if (l.isFinalForm()) {
             finals.letters << l.hebrbuchstabe;
+            finals.names << l.displayName(data.letters);
+        }
+    }
     chart << finals;
 
     const QFont glyphFont = ezraFont(44);
     const QRectF ink = glyphInkExtent(courseLetters(), glyphFont);
-    const qreal rowH = ink.height() + 14;
+    const QFont nameFont = crayonFont(10);
+    const qreal nameH = 14;
+    const qreal rowH = ink.height() + 12 + nameH;
     const qreal labelW = 104;
     const qreal start = page.width() - margin - labelW;
     const qreal cell = (start - margin) / 8;
@@ -662,7 +671,7 @@ void paintCover(QPainter &p, QSizeF page, const LetterData &data)
     for (int r = 0; r < chart.size(); ++r) {
         const Row &row = chart[r];
         const qreal rowTop = top + r * rowH;
-        const qreal baseline = rowTop + (rowH - ink.height()) / 2 - ink.top();
+        const qreal baseline = rowTop + (rowH - nameH - ink.height()) / 2 - ink.top();
         p.setPen(QPen(kSoftRule, 0.7));
         p.drawLine(QPointF(start - cell * row.letters.size(), baseline), QPointF(start, baseline));
         requireGlyphs(labelFont, row.label);
@@ -675,6 +684,13 @@ void paintCover(QPainter &p, QSizeF page, const LetterData &data)
             const qreal centre = start - cell * (i + 0.5);
             p.drawText(QPointF(centre - QFontMetricsF(glyphFont).horizontalAdvance(row.letters[i]) / 2, baseline),
                        row.letters[i]);
+        }
+        // Each letter's name below it, as on a printed chart.
+        p.setFont(nameFont);
+        p.setPen(QColor(110, 100, 90));
+        for (int i = 0; i < row.names.size(); ++i) {
+            requireGlyphs(nameFont, row.names[i]);
+            p.drawText(QRectF(start - cell * (i + 1), rowTop + rowH - nameH - 2, cell, nameH), Qt::AlignCenter, row.names[i]);
         }
     }
 
