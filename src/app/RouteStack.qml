@@ -11,7 +11,7 @@ StackView {
     id: stack
     objectName: "routeStack"
 
-    // Where the screens' files are; tests point it at stand-ins.
+    // Where the screens' feature folders are; tests point it at stand-ins.
     property url screenFolder: "qrc:/Korvalin/screens/"
 
     function openRoute(name, operation) {
@@ -24,7 +24,7 @@ StackView {
     function openScreen(screen, properties, operation) {
         if (!Routes.screenExists(screenFolder, screen))
             return openError(operation)
-        return openUrl(screenFolder + screen + ".qml", properties, operation)
+        return openUrl(Routes.screenUrl(screenFolder, screen), properties, operation)
     }
 
     // Any QML file as a page (the snapshot tool opens widgets this way).

@@ -14,6 +14,22 @@ const QString kScreenPuzzleOverview = QStringLiteral("PuzzleOverview");
 const QString kScreenSublevels = QStringLiteral("TrainingSublevelsScreen");
 const QString kScreenUnit = QStringLiteral("TrainingUnitChoicechipScreen");
 
+// The feature folder of every screen that the page stack opens by name.
+const QList<std::pair<QString, QString>> &screenFolders()
+{
+    static const QList<std::pair<QString, QString>> folders = {
+        {kScreenWelcome, QStringLiteral("welcome")},
+        {QStringLiteral("WelcomeScreenCardDetail"), QStringLiteral("welcome")},
+        {QStringLiteral("TrainingLevelsOverview"), QStringLiteral("overview")},
+        {kScreenSelection, QStringLiteral("training")},
+        {kScreenSublevels, QStringLiteral("training")},
+        {kScreenUnit, QStringLiteral("training")},
+        {kScreenPuzzleOverview, QStringLiteral("puzzle")},
+        {QStringLiteral("Puzzle"), QStringLiteral("puzzle")},
+    };
+    return folders;
+}
+
 QString levelOverviewName(int level)
 {
     return QStringLiteral("/level%1_overview").arg(level, 2, 10, QLatin1Char('0'));
@@ -86,6 +102,22 @@ QList<SublevelScreenModel> RouteTable::sublevels(int level)
     for (const TrainingUnit &unit : TrainingUnits::ofLevel(level))
         models.append({unit.title, unit.routeName, TrainingUnits::levelColor(level)});
     return models;
+}
+
+QString RouteTable::screenFile(const QString &screen)
+{
+    for (const auto &[name, folder] : screenFolders())
+        if (name == screen)
+            return folder + u'/' + screen + QStringLiteral(".qml");
+    return screen + QStringLiteral(".qml");
+}
+
+QStringList RouteTable::knownScreens()
+{
+    QStringList names;
+    for (const auto &entry : screenFolders())
+        names.append(entry.first);
+    return names;
 }
 
 RoutePage App::routes(const std::optional<QString> &name)

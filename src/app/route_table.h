@@ -12,8 +12,8 @@
 // screen's configuration. The training units come from TrainingUnits.
 //
 // Contract for screen developers. A route's screen is the QML file
-// qrc:/Korvalin/screens/<screen>.qml; until that file exists the route opens
-// the error page. The root creates the screen with the route's properties as
+// qrc:/Korvalin/screens/<feature>/<screen>.qml (screenFile below); until that
+// file exists the route opens the error page. The root creates the screen with the route's properties as
 // initial properties, so declare them as `required property`:
 //
 //   WelcomeScreen, TrainingOrTestSelectionScreen   (none)
@@ -44,5 +44,14 @@ QStringList routeNames();
 
 // A new sublevel list of level 1, 2 or 3.
 QList<SublevelScreenModel> sublevels(int level);
+
+// The file of a screen relative to the screens' folder, in its feature's
+// folder: "welcome/WelcomeScreen.qml". Also for the screens that pages open
+// themselves (card detail, levels overview, puzzle); any other name is looked
+// for at the top of the folder.
+QString screenFile(const QString &screen);
+
+// Every screen that screenFile places in a feature folder.
+QStringList knownScreens();
 
 } // namespace RouteTable

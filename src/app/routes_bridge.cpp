@@ -15,11 +15,16 @@ QVariantMap RoutesBridge::page(const QVariant &name)
 
 QStringList RoutesBridge::names() { return RouteTable::routeNames(); }
 
+QUrl RoutesBridge::screenUrl(const QUrl &folder, const QString &screen)
+{
+    return folder.resolved(QUrl(RouteTable::screenFile(screen)));
+}
+
 bool RoutesBridge::screenExists(const QUrl &folder, const QString &screen)
 {
     if (screen.isEmpty())
         return false;
-    const QUrl url = folder.resolved(QUrl(screen + QStringLiteral(".qml")));
+    const QUrl url = screenUrl(folder, screen);
     if (url.scheme() == QLatin1String("qrc"))
         return QFile::exists(u':' + url.path());
     return url.isLocalFile() && QFile::exists(url.toLocalFile());

@@ -18,6 +18,9 @@ public:
     Q_INVOKABLE static QVariantMap page(const QVariant &name);
     // The 20 route names in lookup order.
     Q_INVOKABLE static QStringList names();
-    // Whether <folder><screen>.qml exists; folder is a qrc: or file: URL.
+    // Where a screen's file is: <folder><feature>/<screen>.qml (see
+    // RouteTable::screenFile); folder is a qrc: or file: URL.
+    Q_INVOKABLE static QUrl screenUrl(const QUrl &folder, const QString &screen);
+    // Whether that file exists.
     Q_INVOKABLE static bool screenExists(const QUrl &folder, const QString &screen);
 };

@@ -3,7 +3,7 @@
 //   korvalin-snap [--route NAME] [--os KIND] [--size WxH] [--do ACTION]... [--settle MS] [--dump] --out FILE
 //   korvalin-snap --push URL [--prop NAME=VALUE]... ...
 //
-// --push opens any QML file (e.g. qrc:/Korvalin/screens/Puzzle.qml, or
+// --push opens any QML file (e.g. qrc:/Korvalin/screens/puzzle/Puzzle.qml, or
 // qrc:/Korvalin/widgets/LoadingView.qml) as a page over "/" instead of a
 // route, with initial properties from --prop (VALUE as JSON, else a text).
 //

@@ -1,12 +1,12 @@
 #include "puzzle_drag_targets_state.h"
 
 #include "platform/platform.h"
-#include "screens/puzzle_screen.h"
 
 PuzzleDragTargetsState::PuzzleDragTargetsState(std::shared_ptr<PuzzleCardModel> card, bool isEndzeichen,
-                                               QObject *parent)
+                                               AspectLabel aspectLabel, QObject *parent)
     : QObject(parent),
       m_isDesktop(Platform::isDesktopLayout()),
+      m_aspectLabel(std::move(aspectLabel)),
       m_logic(
           std::move(card), isEndzeichen, [this] { emit aspectSolved(); }, [this] { emit allAspectsSolved(); })
 {
@@ -17,7 +17,7 @@ QVariantList PuzzleDragTargetsState::targets() const
     QVariantList out;
     for (PuzzleAspects aspect : m_logic.slotAspects()) {
         const QString text = m_logic.slotText(aspect);
-        const QString label = PuzzleState::_getAspectText(aspect);
+        const QString label = m_aspectLabel(aspect);
         QString state;
         QString spoken;
         switch (m_logic.slotState(aspect)) {

@@ -7,14 +7,16 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 
 // The frame of drop targets as the view sees it: the slots of the letter with
 // their texts and states, and the typed operations a drop, a tap or a key
 // press ends in. The decisions are PuzzleDragTargetsLogic's; this only turns
 // them into properties. The puzzle screen's state owns one for its whole
-// life, so the slots survive every rebuild and change of arrangement.
-// Aspects travel as their keys ("lat_buchstabe", ...).
+// life, so the slots survive every rebuild and change of arrangement, and
+// passes in the labels it shows for the aspects. Aspects travel as their keys
+// ("lat_buchstabe", ...).
 class PuzzleDragTargetsState : public QObject
 {
     Q_OBJECT
@@ -26,7 +28,10 @@ class PuzzleDragTargetsState : public QObject
     Q_PROPERTY(bool isDesktop READ isDesktop CONSTANT)
 
 public:
-    PuzzleDragTargetsState(std::shared_ptr<PuzzleCardModel> card, bool isEndzeichen, QObject *parent = nullptr);
+    using AspectLabel = std::function<QString(PuzzleAspects)>;
+
+    PuzzleDragTargetsState(std::shared_ptr<PuzzleCardModel> card, bool isEndzeichen, AspectLabel aspectLabel,
+                           QObject *parent = nullptr);
 
     // One entry per slot in frame order: {aspect, label, text, state
     // ("empty", "solved", "wrong"), removable, accessibleName}.
@@ -53,5 +58,6 @@ signals:
 
 private:
     bool m_isDesktop;
+    AspectLabel m_aspectLabel;
     PuzzleDragTargetsLogic m_logic;
 };

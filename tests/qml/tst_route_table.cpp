@@ -147,6 +147,19 @@ private slots:
         QVERIFY(page.properties.isEmpty());
     }
 
+    // Each screen the page stack opens by name is found in its feature folder.
+    void everyScreenHasItsFile()
+    {
+        const QUrl folder(QStringLiteral("qrc:/Korvalin/screens/"));
+        QCOMPARE(RouteTable::screenFile(QStringLiteral("WelcomeScreen")), QStringLiteral("welcome/WelcomeScreen.qml"));
+        QCOMPARE(RouteTable::screenFile(QStringLiteral("Other")), QStringLiteral("Other.qml"));
+        QStringList screens = RouteTable::knownScreens();
+        for (const QString &name : RouteTable::routeNames())
+            QVERIFY2(screens.contains(App::routes(name).screen), qPrintable(name));
+        for (const QString &screen : screens)
+            QVERIFY2(RoutesBridge::screenExists(folder, screen), qPrintable(screen));
+    }
+
     void bridgeTreatsNonTextAsAbsent()
     {
         QVERIFY(RoutesBridge::page(QVariant()).value("error").toBool());

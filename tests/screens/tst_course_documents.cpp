@@ -5,8 +5,8 @@
 
 #include "platform/platform.h"
 #include "app/route_table.h"
-#include "screens/course_documents.h"
-#include "screens/training_levels_overview.h"
+#include "screens/documents/course_documents.h"
+#include "screens/overview/training_levels_overview.h"
 
 #include <QColor>
 #include <QDir>

@@ -2,7 +2,7 @@
 // arrangement each system and window shape gets, and that the inert cell
 // opens nothing.
 #include "platform/platform.h"
-#include "screens/puzzle_overview_screen.h"
+#include "screens/puzzle/puzzle_overview_screen.h"
 
 #include <QSignalSpy>
 #include <QTest>

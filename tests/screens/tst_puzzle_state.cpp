@@ -5,7 +5,7 @@
 #include "support/fixture.h"
 
 #include "platform/platform.h"
-#include "screens/puzzle_screen.h"
+#include "screens/puzzle/puzzle_screen.h"
 
 #include <QPointer>
 #include <QSignalSpy>

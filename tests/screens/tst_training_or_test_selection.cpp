@@ -1,5 +1,5 @@
 // The option form's state: what each control changes and when "Start" is on.
-#include "screens/training_or_test_selection_screen.h"
+#include "screens/training/training_or_test_selection_screen.h"
 
 #include <QSignalSpy>
 #include <QTest>

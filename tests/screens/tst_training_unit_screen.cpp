@@ -6,7 +6,7 @@
 
 #include "blocs/exam_unit_bloc.h"
 #include "game/game.h"
-#include "screens/training_unit_choicechip_screen.h"
+#include "screens/training/training_unit_choicechip_screen.h"
 
 #include <QSignalSpy>
 #include <QTest>

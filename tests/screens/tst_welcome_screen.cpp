@@ -1,8 +1,8 @@
 // The letter cards of the start page: one card per letter, in the order of
 // the letters' values, each with a picture the build produced and a tag of
 // its own.
-#include "screens/card_pictures.h"
-#include "screens/welcome_screen.h"
+#include "screens/welcome/card_pictures.h"
+#include "screens/welcome/welcome_screen.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -1,6 +1,5 @@
 #include "card_pictures.h"
 
-#include "welcome_screen.h"
 #include "widgets/assets.h"
 
 #include <QImageReader>
@@ -26,13 +25,18 @@ private:
 };
 } // namespace
 
+QString CardPictureProvider::picturePath(const QString &cardImageName)
+{
+    return QStringLiteral("pics/korvalin_karten/") + cardImageName;
+}
+
 CardPictureProvider::CardPictureProvider() : QQuickImageProvider(QQuickImageProvider::Texture) { }
 
 QQuickTextureFactory *CardPictureProvider::requestTexture(const QString &id, QSize *size, const QSize &requestedSize)
 {
     if (id.isEmpty() || id.contains(u'/'))
         return nullptr;
-    const QUrl url = Assets::url(WelcomeScreenState::cardPicture(id));
+    const QUrl url = Assets::url(picturePath(id));
     QImageReader reader(QQmlFile::urlToLocalFileOrQrc(url));
     if (requestedSize.width() > 0 && requestedSize.height() > 0)
         reader.setScaledSize(requestedSize);

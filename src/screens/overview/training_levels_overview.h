@@ -1,6 +1,6 @@
 #pragma once
 
-#include "course_documents.h"
+#include "screens/documents/course_documents.h"
 
 #include <QObject>
 #include <QStringList>

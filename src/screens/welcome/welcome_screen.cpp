@@ -71,7 +71,7 @@ QString WelcomeScreenState::buttonLabel() { return QStringLiteral("Weiter zu den
 
 QString WelcomeScreenState::cardPicture(const QString &cardImageName)
 {
-    return QStringLiteral("pics/korvalin_karten/") + cardImageName;
+    return CardPictureProvider::picturePath(cardImageName);
 }
 
 QString WelcomeScreenState::cardRowPicture(const QString &cardImageName)

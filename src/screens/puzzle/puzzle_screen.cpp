@@ -124,7 +124,8 @@ void PuzzleState::_fetchPuzzleMaster()
 void PuzzleState::onMaster(std::unique_ptr<PuzzleMaster> master)
 {
     m_master = std::move(master);
-    auto *targets = new PuzzleDragTargetsState(m_master->card(), _checkTaskIsEndzeichen(), this);
+    auto *targets =
+        new PuzzleDragTargetsState(m_master->card(), _checkTaskIsEndzeichen(), &PuzzleState::_getAspectText, this);
     connect(targets, &PuzzleDragTargetsState::aspectSolved, this, &PuzzleState::redrawn);
     connect(targets, &PuzzleDragTargetsState::allAspectsSolved, this, &PuzzleState::onAllSolved);
     m_dragTargets = targets;

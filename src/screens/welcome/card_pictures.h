@@ -13,6 +13,9 @@ class CardPictureProvider : public QQuickImageProvider
 public:
     static const QString providerId; // image://<providerId>/<card file name>
 
+    // The picture of a card, relative to the asset folder.
+    static QString picturePath(const QString &cardImageName);
+
     CardPictureProvider();
     QQuickTextureFactory *requestTexture(const QString &id, QSize *size, const QSize &requestedSize) override;
 
