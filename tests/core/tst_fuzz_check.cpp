@@ -1,12 +1,11 @@
 // korvalin-db check against several hundred damaged letter databases from a
-// fixed seed: it never crashes, ends with one clear line, says "error" for
+// fixed DamagedDb::fixedSeed: it never crashes, ends with one clear line, says "error" for
 // every fault known to break a screen, and leaves the file's bytes alone.
 // The run prints how many cases there were and how many distinct errors.
 #include "support/damaged_db.h"
 #include "support/fixture.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -16,18 +15,6 @@
 #include <map>
 
 namespace {
-// Several hundred; each case is one run of the tool, two at a time.
-constexpr int caseCount = 320;
-constexpr quint32 seed = 17;
-
-QByteArray digest(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
-
 struct Outcome
 {
     DamagedDb::Case c;
@@ -69,14 +56,14 @@ private slots:
         QVERIFY(dir.isValid());
         const QString tool = QCoreApplication::applicationDirPath() + QStringLiteral("/korvalin-db");
         QVERIFY2(QFile::exists(tool), "korvalin-db is not built");
-        DamagedDb::Generator generator(seed, dir.path());
+        DamagedDb::Generator generator(DamagedDb::fixedSeed, dir.path());
 
         std::vector<Outcome> outcomes;
-        outcomes.reserve(caseCount);
-        for (int n = 0; n < caseCount; ++n) {
+        outcomes.reserve(DamagedDb::caseCount);
+        for (int n = 0; n < DamagedDb::caseCount; ++n) {
             Outcome o;
             o.c = generator.make(n);
-            o.before = digest(o.c.path);
+            o.before = DamagedDb::digest(o.c.path);
             QVERIFY(!o.before.isEmpty() || o.c.kind == DamagedDb::Kind::Truncated);
             outcomes.push_back(o);
         }
@@ -135,7 +122,7 @@ private slots:
             }
             if (o.c.breaksScreens)
                 expect(o.exitCode != 0, QStringLiteral("passed the check"), what);
-            expect(digest(o.c.path) == o.before, QStringLiteral("file changed"), what);
+            expect(DamagedDb::digest(o.c.path) == o.before, QStringLiteral("file changed"), what);
 
             const QString kind = DamagedDb::kindName(o.c.kind);
             ++casesByKind[kind];
@@ -144,7 +131,7 @@ private slots:
 
         for (const auto &[kind, count] : casesByKind)
             qInfo("%-22s %3d cases, %3d refused", qPrintable(kind), count, failedByKind[kind]);
-        qInfo("fuzz: %d cases from seed %u, %lld distinct error messages", caseCount, seed, qlonglong(errors.size()));
+        qInfo("fuzz: %d cases from seed %u, %lld distinct error messages", DamagedDb::caseCount, DamagedDb::fixedSeed, qlonglong(errors.size()));
         QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 problems; the first:\n").arg(problems.size())
                                                 + problems.mid(0, 3).join(QStringLiteral("\n\n"))));
     }

@@ -1,5 +1,5 @@
 // The unit page and the puzzle page, in the real window, over damaged letter
-// databases from a fixed seed (the cases of tst_fuzz_check): each page either
+// databases from a fixed DamagedDb::fixedSeed (the cases of tst_fuzz_check): each page either
 // runs or shows its German message with a way back that closes it; none
 // hangs or crashes, and the file's bytes stay as they were. A page that
 // cannot run on a case that is not known to break screens must be one that
@@ -14,7 +14,6 @@
 #include "startup.h"
 
 #include <QAbstractEventDispatcher>
-#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QTimer>
 #include <QFile>
@@ -37,18 +36,6 @@
 Q_IMPORT_QML_PLUGIN(KorvalinPlugin)
 
 namespace {
-// The same seed and count as tst_fuzz_check, so both see the same files.
-constexpr int caseCount = 320;
-constexpr quint32 seed = 17;
-
-QByteArray digest(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
-
 QList<QQuickItem *> visibleNamed(QQuickItem *root, const QString &name)
 {
     QList<QQuickItem *> found;
@@ -232,14 +219,14 @@ private slots:
     {
         const QList<TrainingUnit> units = TrainingUnits::all();
         const QString letters = PuzzleMaster::allLetters();
-        DamagedDb::Generator generator(seed, dir.path());
+        DamagedDb::Generator generator(DamagedDb::fixedSeed, dir.path());
         QStringList problems;
         QSet<QString> messages;
         int unitsFailed = 0, puzzlesFailed = 0;
 
-        for (int n = 0; n < caseCount; ++n) {
+        for (int n = 0; n < DamagedDb::caseCount; ++n) {
             const DamagedDb::Case c = generator.make(n);
-            const QByteArray before = digest(c.path);
+            const QByteArray before = DamagedDb::digest(c.path);
             replaceGDB(KorvalinDB::atFile(c.path));
             // Each kind meets every unit and every letter over the run.
             const TrainingUnit &unit = units.at((n / DamagedDb::kindCount) % units.size());
@@ -250,7 +237,7 @@ private slots:
             const QString puzzleFailure = puzzlePage(letter, caseProblems);
             QVERIFY(waitFor([&] { return depth() == 1; }, 5000));
             replaceGDB(nullptr); // closes the file
-            if (digest(c.path) != before)
+            if (DamagedDb::digest(c.path) != before)
                 caseProblems.append(QStringLiteral("the file changed"));
             for (const QString &failure : {unitFailure, puzzleFailure})
                 if (!failure.isEmpty())
@@ -267,7 +254,7 @@ private slots:
                                     .arg(DamagedDb::kindName(c.kind), c.description.left(120), unit.routeName, letter, p));
         }
         qInfo("fuzz: %d cases from seed %u; units that could not run: %d, puzzles: %d; %lld distinct messages",
-              caseCount, seed, unitsFailed, puzzlesFailed, qlonglong(messages.size()));
+              DamagedDb::caseCount, DamagedDb::fixedSeed, unitsFailed, puzzlesFailed, qlonglong(messages.size()));
         QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 problems; the first:\n").arg(problems.size())
                                                 + problems.mid(0, 5).join(u'\n')));
     }

@@ -1,6 +1,7 @@
 #include "damaged_db.h"
 #include "fixture.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QTest>
 #include <QtEndian>
@@ -28,6 +29,14 @@ bool write(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 } // namespace
+
+QByteArray DamagedDb::digest(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
 
 QString DamagedDb::kindName(Kind kind)
 {

@@ -11,6 +11,14 @@
 // 0 counts as new and the program completes it, which would change its bytes.
 namespace DamagedDb {
 
+// The cases every damaged-database test goes through: the same files for the
+// author's check and for the pages.
+inline constexpr quint32 fixedSeed = 17;
+inline constexpr int caseCount = 320;
+
+// SHA-256 of a file's bytes; empty when it cannot be read.
+QByteArray digest(const QString &path);
+
 enum class Kind {
     Truncated,      // cut at a random offset
     FlippedBytes,   // a few random bytes of random pages changed
