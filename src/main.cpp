@@ -13,6 +13,13 @@ int main(int argc, char *argv[])
     // arrow at the true device ratio, so they stay sharp and keep their size.
     // Rounding would draw at 1x and look small, or at 2x and look too big.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    // One reverse-DNS id names the program to the desktop: the Wayland app id
+    // comes from the desktop file name, the X11 window class from the
+    // application name, and both match the installed desktop entry and icon,
+    // so the running window shows our icon. The user's data folders follow
+    // the same name.
+    QGuiApplication::setApplicationName(QStringLiteral(KORVALIN_APP_ID));
+    QGuiApplication::setDesktopFileName(QStringLiteral(KORVALIN_APP_ID));
     QGuiApplication app(argc, argv);
     prepareSqliteLoading();
     App root;

@@ -82,9 +82,21 @@ QString Platform::executableFolder()
 
 void Platform::setExecutableFolder(const QString &folder) { overrides().executableFolder = folder; }
 
+QString Platform::assetBundleFolder()
+{
+#if defined(Q_OS_MACOS)
+    // In an app bundle the program sits in Contents/MacOS, its data in
+    // Contents/Resources; tools and tests run outside a bundle.
+    const QString inBundle = QDir::cleanPath(executableFolder() + QStringLiteral("/../Resources/data/korvalin"));
+    if (QFileInfo::exists(inBundle))
+        return inBundle;
+#endif
+    return executableFolder() + QStringLiteral("/data/korvalin");
+}
+
 QString Platform::installedAssetFolder()
 {
-    const QString path = executableFolder() + QStringLiteral("/data/korvalin/assets");
+    const QString path = assetBundleFolder() + QStringLiteral("/assets");
     return osKind() == OsKind::Windows ? QString(path).replace(u'/', u'\\') : path;
 }
 
@@ -129,7 +141,7 @@ QByteArray Platform::readAsset(const QString &assetPath)
     // Mobile builds carry the asset tree in the resources; desktop builds
     // keep it in the installation's bundle folder.
     QFile bundled(QStringLiteral(":/korvalin/") + assetPath);
-    QFile installed(executableFolder() + QStringLiteral("/data/korvalin/") + assetPath);
+    QFile installed(assetBundleFolder() + u'/' + assetPath);
     QFile &file = bundled.exists() ? bundled : installed;
     if (!file.open(QIODevice::ReadOnly))
         throw KorvalinError(QStringLiteral("Cannot read asset %1: %2").arg(assetPath, file.errorString()));

@@ -26,7 +26,9 @@ QString executablePath();
 QString executableFolder();
 void setExecutableFolder(const QString &folder); // empty: the real one
 
-// <exe dir>/data/korvalin/assets, with the system's separators.
+// <exe dir>/data/korvalin, or in a macOS app bundle Resources/data/korvalin.
+QString assetBundleFolder();
+// assetBundleFolder() + "/assets", with the system's separators.
 QString installedAssetFolder();
 
 QString documentsFolder();

@@ -11,7 +11,8 @@ SqliteApi::Loader &linuxLoader()
 
 std::unique_ptr<QLibrary> loadUsual()
 {
-#if defined(Q_OS_WIN)
+#if defined(Q_OS_WIN) || defined(Q_OS_ANDROID)
+    // Android packs only unversioned lib*.so files: the APK's own SQLite.
     auto library = std::make_unique<QLibrary>(QStringLiteral("sqlite3"));
 #else
     auto library = std::make_unique<QLibrary>(QStringLiteral("sqlite3"), 0);

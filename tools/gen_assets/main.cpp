@@ -2,11 +2,15 @@
 // Draws every picture and both course documents of the course from the letter
 // database. Runs headless; each file is written atomically.
 //
+// korvalin-gen --icon <application id> --fonts assets/fonts --out <icon dir>
+// Draws the application icon in every size and form the systems ask for.
+//
 // korvalin-gen --db KorvalinTrainerDB.db --digest <file>
 // Writes a fingerprint of the letter data to the file, and touches the file
 // only when the fingerprint changed: the build redraws on that, not on the
 // database's date, which every opening by the program moves.
 #include "documents.h"
+#include "icon.h"
 #include "letter_data.h"
 #include "paint_kit.h"
 #include "pictures.h"
@@ -25,7 +29,7 @@
 int main(int argc, char **argv)
 {
     // Parsed before the application exists: fontconfig must be isolated first.
-    QString db, fonts, out, digest;
+    QString db, fonts, out, digest, icon;
     for (int i = 1; i + 1 < argc; i += 2) {
         const QString key = QString::fromLocal8Bit(argv[i]);
         const QString value = QString::fromLocal8Bit(argv[i + 1]);
@@ -37,6 +41,8 @@ int main(int argc, char **argv)
             out = value;
         else if (key == QLatin1String("--digest"))
             digest = value;
+        else if (key == QLatin1String("--icon"))
+            icon = value;
     }
     if (!db.isEmpty() && !digest.isEmpty() && argc == 5) {
         try {
@@ -55,8 +61,9 @@ int main(int argc, char **argv)
         }
         return 0;
     }
-    if (db.isEmpty() || fonts.isEmpty() || out.isEmpty() || argc != 7) {
+    if (db.isEmpty() == icon.isEmpty() || fonts.isEmpty() || out.isEmpty() || argc != 7) {
         std::fprintf(stderr, "usage: korvalin-gen --db <KorvalinTrainerDB.db> --fonts <fonts dir> --out <asset dir>\n"
+                             "       korvalin-gen --icon <application id> --fonts <fonts dir> --out <icon dir>\n"
                              "       korvalin-gen --db <KorvalinTrainerDB.db> --digest <file>\n");
         return 2;
     }
@@ -71,6 +78,11 @@ int main(int argc, char **argv)
         gen::isolateFontconfig(QDir(fonts).absolutePath(), fontCache.path());
         QGuiApplication app(argc, argv);
         gen::loadCourseFonts(fonts);
+        if (!icon.isEmpty()) {
+            const QStringList files = gen::writeAppIcons(icon, out);
+            std::printf("korvalin-gen: %d icon files in %s\n", int(files.size()), qPrintable(QDir::toNativeSeparators(out)));
+            return 0;
+        }
         const gen::LetterData data = gen::loadLetterData(db);
         const QStringList pics = gen::writeAllPictures(data, out);
         gen::writeOverviewTable(data, QDir(out).filePath(QStringLiteral("Korvalin-Lernsoftware-Uebersichtstabelle.pdf")));
