@@ -43,9 +43,20 @@ function(_korvalin_assets_as_resources target)
     FILES ${_files})
 endfunction()
 
+# An Apple app bundle: id, name and version for the Info.plist template.
+function(_korvalin_bundle target plist)
+  set_target_properties(${target} PROPERTIES
+    MACOSX_BUNDLE TRUE
+    MACOSX_BUNDLE_INFO_PLIST ${plist}
+    MACOSX_BUNDLE_GUI_IDENTIFIER ${KORVALIN_APP_ID}
+    MACOSX_BUNDLE_BUNDLE_NAME "Korvalin Trainer"
+    MACOSX_BUNDLE_SHORT_VERSION_STRING ${PROJECT_VERSION}
+    MACOSX_BUNDLE_BUNDLE_VERSION ${PROJECT_VERSION})
+endfunction()
+
 # Windows: a GUI program (no console window), the icon as its first icon
 # resource (Explorer, task bar and, without a window icon, the window), and
-# at install time windeployqt beside it. The installed folder is laid out as
+# at install time windeployqt. The installed bin folder is laid out as
 # build/bin: korvalin-trainer.exe, data\korvalin\assets\..., sqlite3.dll.
 function(_korvalin_windows target)
   set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE TRUE)
@@ -56,14 +67,17 @@ function(_korvalin_windows target)
   configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/korvalin-trainer.rc.in ${_rc} @ONLY)
   target_sources(${target} PRIVATE ${_rc})
 
-  install(TARGETS ${target} RUNTIME DESTINATION .)
-  install(DIRECTORY ${KORVALIN_BIN_DIR}/data DESTINATION .)
+  # Qt 6.4's deployment script expects the program in CMAKE_INSTALL_BINDIR;
+  # the data and SQLite go beside it, as in build/bin.
+  include(GNUInstallDirs)
+  install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(DIRECTORY ${KORVALIN_BIN_DIR}/data DESTINATION ${CMAKE_INSTALL_BINDIR})
   set(KORVALIN_WINDOWS_SQLITE_DLL "" CACHE FILEPATH "sqlite3.dll to install beside the program")
   if(KORVALIN_WINDOWS_SQLITE_DLL)
-    install(FILES ${KORVALIN_WINDOWS_SQLITE_DLL} DESTINATION .)
+    install(FILES ${KORVALIN_WINDOWS_SQLITE_DLL} DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
-  # Qt's deployment script runs windeployqt on the installed program: Qt's
-  # DLLs, the platform plugin and the QML modules the program imports.
+  # It runs windeployqt on the installed program: Qt's DLLs beside it, the
+  # plugins and the QML modules the program imports, and a qt.conf.
   qt_generate_deploy_qml_app_script(TARGET ${target} FILENAME_VARIABLE _deploy_script)
   install(SCRIPT ${_deploy_script})
 endfunction()
@@ -72,14 +86,8 @@ endfunction()
 # after each build (the platform layer looks there on macOS), the icon into
 # Contents/Resources, and macdeployqt fills Contents/Frameworks at install.
 function(_korvalin_macos target)
-  set_target_properties(${target} PROPERTIES
-    MACOSX_BUNDLE TRUE
-    MACOSX_BUNDLE_INFO_PLIST ${PROJECT_SOURCE_DIR}/packaging/macos/Info.plist.in
-    MACOSX_BUNDLE_GUI_IDENTIFIER ${KORVALIN_APP_ID}
-    MACOSX_BUNDLE_BUNDLE_NAME "Korvalin Trainer"
-    MACOSX_BUNDLE_ICON_FILE ${KORVALIN_APP_ID}.icns
-    MACOSX_BUNDLE_SHORT_VERSION_STRING ${PROJECT_VERSION}
-    MACOSX_BUNDLE_BUNDLE_VERSION ${PROJECT_VERSION})
+  _korvalin_bundle(${target} ${PROJECT_SOURCE_DIR}/packaging/macos/Info.plist.in)
+  set_target_properties(${target} PROPERTIES MACOSX_BUNDLE_ICON_FILE ${KORVALIN_APP_ID}.icns)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${KORVALIN_BIN_DIR}/data $<TARGET_BUNDLE_CONTENT_DIR:${target}>/Resources/data
     COMMAND ${CMAKE_COMMAND} -E copy ${KORVALIN_ICON_DIR}/${KORVALIN_APP_ID}.icns $<TARGET_BUNDLE_CONTENT_DIR:${target}>/Resources/
@@ -92,13 +100,8 @@ endfunction()
 # iOS: an app bundle with the asset tree in Qt resources, the icon, and the
 # two PDF documents declared as a document type it can show.
 function(_korvalin_ios target)
+  _korvalin_bundle(${target} ${PROJECT_SOURCE_DIR}/packaging/ios/Info.plist.in)
   set_target_properties(${target} PROPERTIES
-    MACOSX_BUNDLE TRUE
-    MACOSX_BUNDLE_INFO_PLIST ${PROJECT_SOURCE_DIR}/packaging/ios/Info.plist.in
-    MACOSX_BUNDLE_GUI_IDENTIFIER ${KORVALIN_APP_ID}
-    MACOSX_BUNDLE_BUNDLE_NAME "Korvalin Trainer"
-    MACOSX_BUNDLE_SHORT_VERSION_STRING ${PROJECT_VERSION}
-    MACOSX_BUNDLE_BUNDLE_VERSION ${PROJECT_VERSION}
     XCODE_ATTRIBUTE_PRODUCT_BUNDLE_IDENTIFIER ${KORVALIN_APP_ID}
     XCODE_ATTRIBUTE_TARGETED_DEVICE_FAMILY "1,2")
   _korvalin_assets_as_resources(${target})
