@@ -15,4 +15,13 @@ ExamUnitProvider {
         anchors.fill: parent
         Component.onCompleted: openRoute("/", StackView.Immediate)
     }
+
+    RecordNoticeBanner {
+        notice: RecordNotice {}
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 12
+        z: 1
+    }
 }

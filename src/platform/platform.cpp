@@ -14,6 +14,7 @@ struct Overrides
     std::optional<Platform::OsKind> os;
     QString executableFolder;
     QString documentsFolder;
+    QString appDataFolder;
     std::optional<std::optional<QString>> externalStorage;
     std::optional<std::optional<int>> sdkVersion;
     Platform::DocumentOpener opener;
@@ -108,6 +109,15 @@ QString Platform::documentsFolder()
 }
 
 void Platform::setDocumentsFolder(const QString &folder) { overrides().documentsFolder = folder; }
+
+QString Platform::appDataFolder()
+{
+    if (!overrides().appDataFolder.isEmpty())
+        return overrides().appDataFolder;
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+void Platform::setAppDataFolder(const QString &folder) { overrides().appDataFolder = folder; }
 
 std::optional<QString> Platform::externalStorageFolder()
 {

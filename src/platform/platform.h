@@ -33,6 +33,11 @@ QString installedAssetFolder();
 
 QString documentsFolder();
 void setDocumentsFolder(const QString &folder); // empty: the real one
+// The folder for the learner's own files (QStandardPaths::AppDataLocation:
+// the app's private files on Android and iOS).
+QString appDataFolder();
+void setAppDataFolder(const QString &folder); // empty: the real one
+
 // Android's application folder on external storage; absent elsewhere.
 std::optional<QString> externalStorageFolder();
 void setExternalStorageFolder(std::optional<QString> folder);

@@ -1,26 +1,14 @@
 #pragma once
 
-#include <QHash>
+#include "sqlite_file.h"
+
 #include <QObject>
-#include <QString>
-#include <QVariant>
 
 #include <coroutine>
 #include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
-
-struct sqlite3;
-struct sqlite3_stmt;
-
-// The rows of one statement: result column names and the values by position.
-// A null QVariant is an absent value (an empty field).
-struct ResultRows
-{
-    QStringList columns;
-    QList<QVariantList> rows;
-};
 
 // One shared connection, opened by its first statement. Statements run one at
 // a time in the order issued, each on a later turn of the event loop than the
@@ -57,7 +45,7 @@ public:
     Awaiter select(const QString &sql, const QVariantList &parameters = {});
 
     // How many statements ran so far (for the benchmark).
-    qint64 statementCount() const { return m_statementCount; }
+    qint64 statementCount() const { return m_file ? m_file->statementCount() : 0; }
     // Sees every statement the queue runs, with its parameters, before it
     // runs: the benchmark replays them as its floor. Empty to stop.
     using Observer = std::function<void(const QString &sql, const QVariantList &parameters)>;
@@ -67,9 +55,6 @@ private:
     void schedule();
     void runNext();
     void open();
-    ResultRows execute(const QString &sql, const QVariantList &parameters);
-    void executeSimple(const QString &sql);
-    [[noreturn]] void fail(const QString &what);
 
     Opener m_opener;
     QStringList m_schema;
@@ -78,12 +63,8 @@ private:
     bool m_scheduled = false;
     bool m_opened = false;
     std::exception_ptr m_openingError;
-    sqlite3 *m_db = nullptr;
-    // The queries repeat a handful of texts hundreds of times per unit:
-    // prepare each once and reuse it.
-    QHash<QString, sqlite3_stmt *> m_prepared;
-    void closeDatabase();
-    QString m_path;
-    qint64 m_statementCount = 0;
+    // The queries repeat a handful of texts hundreds of times per unit: the
+    // file prepares each once and reuses it.
+    std::unique_ptr<SqliteFile> m_file;
     Observer m_observer;
 };

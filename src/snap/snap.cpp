@@ -3,6 +3,10 @@
 //   korvalin-snap [--route NAME] [--os KIND] [--size WxH] [--do ACTION]... [--settle MS] [--dump] --out FILE
 //   korvalin-snap --push URL [--prop NAME=VALUE]... ...
 //
+// The learner's record goes to a temporary folder, never the user's own;
+// --record DIR uses DIR instead and opens the record at once, so that its
+// notices (a damaged file kept aside, nothing can be saved) show.
+//
 // --push opens any QML file (e.g. qrc:/Korvalin/screens/puzzle/Puzzle.qml, or
 // qrc:/Korvalin/widgets/LoadingView.qml) as a page over "/" instead of a
 // route, with initial properties from --prop (VALUE as JSON, else a text).
@@ -19,6 +23,8 @@
 //   wait:500            let the program run for 500 ms
 #include "app/app.h"
 #include "platform/platform.h"
+#include "platform/tasks.h"
+#include "record/learner_record.h"
 #include "startup.h"
 #include "widgets/layout_mode.h"
 
@@ -173,6 +179,7 @@ int main(int argc, char *argv[])
     QVariantMap props;
     int settleMs = 400;
     bool listItems = false;
+    QString recordFolder;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         const QString &a = args[i];
@@ -188,6 +195,7 @@ int main(int argc, char *argv[])
         else if (a == QLatin1String("--settle")) settleMs = value().toInt();
         else if (a == QLatin1String("--dump")) listItems = true;
         else if (a == QLatin1String("--push")) pushUrl = value();
+        else if (a == QLatin1String("--record")) recordFolder = value();
         else if (a == QLatin1String("--prop")) {
             const QString kv = value();
             const int eq = kv.indexOf(u'=');
@@ -219,6 +227,7 @@ int main(int argc, char *argv[])
     QTemporaryDir documents;
     Platform::setDocumentsFolder(documents.path());
     Platform::setExternalStorageFolder(documents.path() + QStringLiteral("/external"));
+    Platform::setAppDataFolder(recordFolder.isEmpty() ? documents.path() + QStringLiteral("/appdata") : recordFolder);
 
     prepareSqliteLoading();
     App root;
@@ -229,6 +238,10 @@ int main(int argc, char *argv[])
     if (!QTest::qWaitForWindowExposed(window))
         fail(QStringLiteral("the window was not shown"));
     settle(window, 100);
+
+    if (!recordFolder.isEmpty())
+        Tasks::start(learnerRecord().setting(QStringLiteral("snap"), {}), window, [](const QString &) {},
+                     [](const QString &) {});
 
     QObject *stack = window->findChild<QObject *>(QStringLiteral("routeStack"));
     if (!stack)

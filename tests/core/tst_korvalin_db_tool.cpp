@@ -1,6 +1,7 @@
 // The course author's tool, run as a process against the built asset and
 // against broken copies of it: what it prints, and how it fails.
 #include "support/fixture.h"
+#include "support/record_files.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -218,6 +219,70 @@ private slots:
         }
         QVERIFY(!QFile::exists(missing)); // no empty database is created
         QCOMPARE(QFileInfo(text).size(), 200);
+    }
+
+    void recordAsJson()
+    {
+        const QString path = dir.filePath("record/Lernstand.db");
+        {
+            LearnerRecord record(path);
+            const QDateTime t(QDate(2026, 12, 1), QTime(10, 0), Qt::UTC);
+            record.addUnitResult({"/level01_02", t, t.addSecs(300), 40, 48});
+            for (bool right : {true, false, false})
+                record.addAnswer({"ב", "hebr_buchstabe", "zahl", right, t});
+            record.addPuzzleResult({"א", 2, t});
+            record.saveCards({{"א", "zahl", 2, t, t.addDays(1)}});
+            RecordFiles::await(record.addExam({t, 25, 30, 2, QJsonArray{"ג"}}));
+        }
+        const QByteArray before = RecordFiles::digest(path);
+        const Run r = korvalinDb({"record", path});
+        QCOMPARE(r.exitCode, 0);
+        const QJsonObject json = QJsonDocument::fromJson(r.out.toUtf8()).object();
+        QCOMPARE(json["units"].toArray().at(0)["finishedAt"].toString(), "2026-12-01T10:05:00.000Z");
+        QCOMPARE(json["answers"].toArray().size(), 1);
+        QCOMPARE(json["answers"].toArray().at(0)["wrong"].toInt(), 2);
+        QCOMPARE(json["answers"].toArray().at(0)["right"].toInt(), 1);
+        QCOMPARE(json["puzzles"].toArray().at(0)["wrongDrops"].toInt(), 2);
+        QCOMPARE(json["cardBox"].toArray().at(0)["compartment"].toInt(), 2);
+        QCOMPARE(json["exams"].toArray().at(0)["mistakes"].toArray(), QJsonArray{"ג"});
+        QCOMPARE(RecordFiles::digest(path), before);
+    }
+
+    void recordCheck_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("sound") << "" << 0 << "ok: ";
+        QTest::newRow("newer schema") << "PRAGMA user_version = 5" << 1 << "schema version 5";
+        QTest::newRow("a table more") << "CREATE TABLE extra (x)" << 1 << "tables differ";
+        QTest::newRow("a column less") << "ALTER TABLE answers DROP COLUMN at" << 1 << "tables differ";
+        QTest::newRow("more right than asked") << "INSERT INTO unit_results VALUES (9, '/x', 0, 1, 50, 48)" << 1
+                                               << "more right answers than questions";
+        QTest::newRow("not a database") << "@garbage" << 1 << "file is not a database";
+        QTest::newRow("missing") << "@missing" << 2 << "no record file";
+    }
+
+    void recordCheck()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        const QString path = dir.filePath(QStringLiteral("check-%1/Lernstand.db").arg(QTest::currentDataTag()));
+        if (change != "@missing") {
+            LearnerRecord record(path);
+            RecordFiles::await(record.addAnswer({"א", "zahl", "name", true, {}}));
+        }
+        if (change == "@garbage") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(5000, 'g'));
+        } else if (!change.isEmpty() && change != "@missing") {
+            RecordFiles::openDirect(path)->execute(change);
+        }
+        const Run r = korvalinDb({"record", "--check", path});
+        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY2((r.out + r.err).contains(message), qPrintable(r.out + r.err));
     }
 };
 

@@ -46,6 +46,7 @@ public slots:
         // keep those copies inside this run, never in the user's folders.
         Platform::setDocumentsFolder(m_folders.filePath(QStringLiteral("documents")));
         Platform::setExternalStorageFolder(m_folders.filePath(QStringLiteral("external")));
+        Platform::setAppDataFolder(m_folders.filePath(QStringLiteral("appdata")));
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {

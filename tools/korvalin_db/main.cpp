@@ -1,7 +1,9 @@
 // korvalin-db: checks a letter database for the course and shows what the
-// program makes of it. The file is never changed: the tool works on a copy.
+// program makes of it; shows and checks a learner's record. No file is ever
+// changed: the tool works on a copy of a database, and reads a record read-only.
 #include "db_check.h"
 #include "json_out.h"
+#include "record_tool.h"
 #include "tool_support.h"
 
 #include "game/game.h"
@@ -10,6 +12,7 @@
 #include "platform/console.h"
 #include "platform/platform.h"
 #include "platform/tasks.h"
+#include "record/learner_record.h"
 #include "startup.h"
 
 #include <QCoreApplication>
@@ -27,15 +30,20 @@ const char *usage = R"(usage: korvalin-db COMMAND [ARGUMENT] [DB]
                       and print it as JSON, one unit per line
   puzzle LETTER [DB]  build the puzzle of a letter ("א") and print it as JSON
 
-DB defaults to the database installed beside the program. The file is never
-changed: the tool works on a copy. The program's diagnostic lines go to
-standard error (check keeps them to itself).
+  record [FILE]       print a learner's record as JSON: units, answers per
+                      letter and aspect, puzzles, card box, exams, settings
+  record --check FILE check a learner's record (integrity, schema, values);
+                      exits with 1 on any problem
+
+DB defaults to the database installed beside the program, FILE to the
+program's own record of this user. No file is ever changed: the tool works on
+a copy of a database and reads a record read-only. The program's diagnostic
+lines go to standard error (check keeps them to itself).
 )";
 
 int fail(const QString &message, int code = 1)
 {
-    const QByteArray bytes = (QStringLiteral("korvalin-db: ") + message + u'\n').toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    printError(message);
     return code;
 }
 
@@ -103,6 +111,12 @@ int check(const QString &path)
         return exitCode;
     return checkDatabase(*db) == 0 ? 0 : 1;
 }
+QString defaultRecord()
+{
+    // The program's folder, not one named after this tool.
+    QCoreApplication::setApplicationName(QStringLiteral("korvalin-trainer"));
+    return LearnerRecord::defaultPath();
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -124,6 +138,10 @@ int main(int argc, char *argv[])
         code = exam(args.at(1), args.value(2, defaultDatabase()));
     else if (command == QLatin1String("puzzle") && (args.size() == 2 || args.size() == 3))
         code = puzzle(args.at(1), args.value(2, defaultDatabase()));
+    else if (command == QLatin1String("record") && args.size() == 3 && args.at(1) == QLatin1String("--check"))
+        code = checkRecord(args.at(2));
+    else if (command == QLatin1String("record") && args.size() <= 2 && !args.value(1).startsWith(u'-'))
+        code = printRecord(args.value(1, defaultRecord()));
     if (code < 0) {
         std::fputs(usage, stderr);
         return 2;

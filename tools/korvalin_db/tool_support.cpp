@@ -57,3 +57,9 @@ void printLine(const QString &text)
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
     std::fflush(stdout);
 }
+
+void printError(const QString &message)
+{
+    const QByteArray bytes = (QStringLiteral("korvalin-db: ") + message + u'\n').toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+}

@@ -32,3 +32,5 @@ private:
 
 // Writes text and a line break to standard output.
 void printLine(const QString &text);
+// Writes "korvalin-db: " and the message to standard error.
+void printError(const QString &message);

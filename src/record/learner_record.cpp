@@ -1,0 +1,286 @@
+#include "learner_record.h"
+#include "record_file.h"
+#include "record_queries.h"
+#include "platform/platform.h"
+#include "resources/sqlite_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTimer>
+
+namespace {
+// Another instance holding the lock: try again this much later, this many
+// times (about six seconds in all), then give the operation up.
+constexpr int busyRetryDelayMs = 100;
+constexpr int busyAttempts = 60;
+} // namespace
+
+struct LearnerRecord::Job
+{
+    bool write = false;
+    Work work;
+    int attempts = 0;
+    bool ran = false;
+    bool done = false;
+    std::coroutine_handle<> waiter;
+};
+
+bool LearnerRecord::Awaiter::await_ready() const noexcept { return m_job->done; }
+void LearnerRecord::Awaiter::await_suspend(std::coroutine_handle<> waiter) noexcept { m_job->waiter = waiter; }
+bool LearnerRecord::Awaiter::await_resume() const noexcept { return m_job->ran; }
+
+LearnerRecord::LearnerRecord(QString path, Clock clock, QObject *parent)
+    : QObject(parent), m_path(std::move(path)),
+      m_clock(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); })),
+      m_migrations(recordMigrations())
+{
+}
+
+LearnerRecord::~LearnerRecord() { close(); }
+
+QString LearnerRecord::defaultPath() { return QDir(Platform::appDataFolder()).filePath(fileName()); }
+
+LearnerRecord::Awaiter LearnerRecord::write(Work work) { return enqueue(true, std::move(work)); }
+LearnerRecord::Awaiter LearnerRecord::read(Work work) { return enqueue(false, std::move(work)); }
+
+LearnerRecord::Awaiter LearnerRecord::enqueue(bool write, Work work)
+{
+    auto job = std::make_shared<Job>();
+    job->write = write;
+    job->work = std::move(work);
+    m_queue.push_back(job);
+    schedule();
+    return Awaiter(job);
+}
+
+void LearnerRecord::schedule(int delayMs)
+{
+    if (m_scheduled)
+        return;
+    m_scheduled = true;
+    QTimer::singleShot(delayMs, this, [this] { runNext(); });
+}
+
+void LearnerRecord::runNext()
+{
+    m_scheduled = false;
+    if (m_queue.empty())
+        return;
+    if (!runFront()) {
+        schedule(busyRetryDelayMs);
+        return;
+    }
+    const std::shared_ptr<Job> job = m_queue.front();
+    m_queue.pop_front();
+    // One operation per turn, so the user interface keeps running between them.
+    if (!m_queue.empty())
+        schedule();
+    finish(job);
+}
+
+void LearnerRecord::finish(const std::shared_ptr<Job> &job)
+{
+    job->done = true;
+    if (job->waiter)
+        job->waiter.resume();
+}
+
+void LearnerRecord::ensureOpen()
+{
+    if (m_state != State::Closed)
+        return;
+    RecordOpening opening = openRecordFile(m_path, m_clock(), m_migrations); // throws only when busy
+    switch (opening.outcome) {
+    case RecordOpening::Outcome::Open:
+        m_file = std::move(opening.file);
+        m_state = State::Open;
+        break;
+    case RecordOpening::Outcome::Newer:
+        m_state = State::Newer;
+        raise(Notice::NewerVersion,
+              QStringLiteral("Dein Lernstand stammt aus einer neueren Version des Programms. Er bleibt unverändert; "
+                             "diese Version speichert keine Fortschritte."),
+              opening.problem);
+        break;
+    case RecordOpening::Outcome::Unusable:
+        m_state = State::Unusable;
+        raiseCannotSave(opening.problem);
+        break;
+    }
+    if (!opening.keptAsidePath.isEmpty())
+        raise(Notice::KeptAside,
+              QStringLiteral("Dein gespeicherter Lernstand war beschädigt. Ein neuer Lernstand wurde begonnen; "
+                             "die alte Datei ist aufbewahrt unter:"),
+              QDir::toNativeSeparators(opening.keptAsidePath));
+}
+
+bool LearnerRecord::runFront()
+{
+    Job &job = *m_queue.front();
+    try {
+        ensureOpen();
+        if (m_state != State::Open)
+            return true; // dropped: the notice was given when the file was opened
+        m_file->execute(job.write ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+        try {
+            job.work(*m_file);
+            m_file->execute(QStringLiteral("COMMIT"));
+        } catch (...) {
+            try {
+                m_file->execute(QStringLiteral("ROLLBACK"));
+            } catch (const SqliteError &) {
+                // Rolled back by SQLite already.
+            }
+            throw;
+        }
+        job.ran = true;
+    } catch (const SqliteError &e) {
+        if (isBusy(e.code()) && ++job.attempts < busyAttempts)
+            return false;
+        if (isDamage(e.code())) {
+            // Checked and kept aside at the next start; not touched again now.
+            m_file.reset();
+            m_state = State::Unusable;
+        }
+        if (job.write || m_state == State::Unusable)
+            raiseCannotSave(e.message());
+    } catch (const KorvalinError &e) {
+        // SQLite itself could not be loaded.
+        m_state = State::Unusable;
+        raiseCannotSave(e.message());
+    }
+    return true;
+}
+
+void LearnerRecord::raise(Notice kind, const QString &text, const QString &detail)
+{
+    for (const NoticeText &n : std::as_const(m_notices))
+        if (n.kind == kind)
+            return;
+    m_notices.append({kind, text, detail});
+    emit noticeRaised(text, detail);
+}
+
+void LearnerRecord::raiseCannotSave(const QString &detail)
+{
+    raise(Notice::CannotSave,
+          QStringLiteral("Dein Lernfortschritt kann zurzeit nicht gespeichert werden. Du kannst trotzdem weiterlernen."),
+          detail);
+}
+
+void LearnerRecord::close()
+{
+    while (!m_queue.empty()) {
+        if (!runFront()) {
+            // Busy at the very end: one more wait of the busy timeout each, then give up.
+            m_queue.front()->attempts = busyAttempts - 1;
+            continue;
+        }
+        const std::shared_ptr<Job> job = m_queue.front();
+        m_queue.pop_front();
+        finish(job);
+    }
+    m_file.reset();
+    if (m_state == State::Open)
+        m_state = State::Closed;
+}
+
+// --- the operations ---------------------------------------------------------
+
+QCoro::Task<> LearnerRecord::addUnitResult(UnitResult result)
+{
+    co_await write([&](SqliteFile &f) { RecordQueries::addUnitResult(f, result, m_clock()); });
+}
+
+QCoro::Task<> LearnerRecord::addAnswer(AnswerEvent answer)
+{
+    co_await write([&](SqliteFile &f) { RecordQueries::addAnswer(f, answer, m_clock()); });
+}
+
+QCoro::Task<> LearnerRecord::addPuzzleResult(PuzzleResult result)
+{
+    co_await write([&](SqliteFile &f) { RecordQueries::addPuzzleResult(f, result, m_clock()); });
+}
+
+QCoro::Task<> LearnerRecord::saveCards(QList<CardBoxCard> cards)
+{
+    co_await write([&](SqliteFile &f) {
+        for (const CardBoxCard &card : std::as_const(cards))
+            RecordQueries::saveCard(f, card);
+    });
+}
+
+QCoro::Task<> LearnerRecord::addExam(ExamResult exam)
+{
+    co_await write([&](SqliteFile &f) { RecordQueries::addExam(f, exam, m_clock()); });
+}
+
+QCoro::Task<> LearnerRecord::setSetting(QString key, QString value)
+{
+    co_await write([&](SqliteFile &f) { RecordQueries::setSetting(f, key, value); });
+}
+
+QCoro::Task<> LearnerRecord::reset()
+{
+    co_await write([](SqliteFile &f) { RecordQueries::reset(f); });
+}
+
+QCoro::Task<QList<CardBoxCard>> LearnerRecord::cardBox()
+{
+    QList<CardBoxCard> cards;
+    if (!co_await read([&](SqliteFile &f) { cards = RecordQueries::cardBox(f); }))
+        co_return {};
+    co_return cards;
+}
+
+QCoro::Task<QList<ExamResult>> LearnerRecord::lastExams(int count)
+{
+    QList<ExamResult> exams;
+    if (!co_await read([&](SqliteFile &f) { exams = RecordQueries::lastExams(f, count); }))
+        co_return {};
+    co_return exams;
+}
+
+QCoro::Task<QList<UnitResult>> LearnerRecord::bestUnitResults()
+{
+    QList<UnitResult> results;
+    if (!co_await read([&](SqliteFile &f) { results = RecordQueries::bestUnitResults(f); }))
+        co_return {};
+    co_return results;
+}
+
+QCoro::Task<QList<PuzzleResult>> LearnerRecord::solvedPuzzles()
+{
+    QList<PuzzleResult> results;
+    if (!co_await read([&](SqliteFile &f) { results = RecordQueries::solvedPuzzles(f); }))
+        co_return {};
+    co_return results;
+}
+
+QCoro::Task<QList<QPair<QString, int>>> LearnerRecord::weakestLetters(int count)
+{
+    QList<QPair<QString, int>> letters;
+    if (!co_await read([&](SqliteFile &f) { letters = RecordQueries::weakestLetters(f, count); }))
+        co_return {};
+    co_return letters;
+}
+
+QCoro::Task<QString> LearnerRecord::setting(QString key, QString fallback)
+{
+    std::optional<QString> value;
+    co_await read([&](SqliteFile &f) { value = RecordQueries::setting(f, key); });
+    co_return value.value_or(fallback);
+}
+
+LearnerRecord &learnerRecord()
+{
+    // Lives to the end of the process; closed (pending writes done) when the
+    // application quits.
+    static LearnerRecord *record = [] {
+        auto *r = new LearnerRecord(LearnerRecord::defaultPath());
+        if (QCoreApplication *app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, r, &LearnerRecord::close);
+        return r;
+    }();
+    return *record;
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "record_schema.h"
+#include "record_types.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPair>
+
+#include <coroutine>
+#include <deque>
+#include <functional>
+#include <memory>
+
+class SqliteFile;
+
+// The learner's record: results, the card box, exams and settings in a
+// SQLite file of its own ("Lernstand.db" in the application data folder).
+//
+// Like the letter database it works on the user-interface thread without
+// blocking it: every operation is queued and runs on a later turn of the
+// event loop, one per turn, in the order issued. The file opens with the
+// first operation, so start-up does not wait for it. Each write is one
+// transaction.
+//
+// The record never fails the caller: when it cannot be written (folder not
+// writable, disk full, a file of a newer program) writes are dropped, reads
+// return nothing, and a German notice is raised once per run. Another
+// instance holding the file briefly is waited for (a short busy timeout, then
+// a later turn), never with a blocked frame.
+class LearnerRecord : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Clock = std::function<QDateTime()>;
+
+    // path: the file; clock: the time a damaged file is dated with.
+    explicit LearnerRecord(QString path, Clock clock = {}, QObject *parent = nullptr);
+    // Runs what is still queued, then closes the file.
+    ~LearnerRecord() override;
+
+    static QString fileName() { return QStringLiteral("Lernstand.db"); }
+    // <application data folder>/Lernstand.db
+    static QString defaultPath();
+    const QString &path() const { return m_path; }
+
+    // Tests only, before the first operation: the schema steps to apply.
+    void setMigrations(QList<RecordMigration> migrations) { m_migrations = std::move(migrations); }
+
+    // Writes complete once committed (or dropped, see above).
+    QCoro::Task<> addUnitResult(UnitResult result);
+    QCoro::Task<> addAnswer(AnswerEvent answer);
+    QCoro::Task<> addPuzzleResult(PuzzleResult result);
+    // Inserts or updates each card (by letter and aspect), all in one transaction.
+    QCoro::Task<> saveCards(QList<CardBoxCard> cards);
+    QCoro::Task<> addExam(ExamResult exam);
+    QCoro::Task<> setSetting(QString key, QString value);
+    // Forgets what was learned: units, answers, puzzles, card box, exams.
+    // Settings stay. One transaction.
+    QCoro::Task<> reset();
+
+    QCoro::Task<QList<CardBoxCard>> cardBox(); // every stored card, by letter and aspect
+    // The newest first.
+    QCoro::Task<QList<ExamResult>> lastExams(int count);
+    // One per route that was finished: the best share of right answers (then
+    // the most right answers), the latest time it was reached; by route.
+    QCoro::Task<QList<UnitResult>> bestUnitResults();
+    // One per solved letter: the fewest wrong drops, the latest time they
+    // were reached; by letter.
+    QCoro::Task<QList<PuzzleResult>> solvedPuzzles();
+    // The letters answered wrong most often (letter, wrong answers), most
+    // first; letters never answered wrong are left out.
+    QCoro::Task<QList<QPair<QString, int>>> weakestLetters(int count);
+    QCoro::Task<QString> setting(QString key, QString fallback);
+
+    // A problem the learner is told about, once per run each.
+    enum class Notice { KeptAside, CannotSave, NewerVersion };
+    struct NoticeText
+    {
+        Notice kind;
+        QString text;   // German, for the learner
+        QString detail; // a path or a technical reason, for a small second line
+    };
+    // Every notice raised so far, in order.
+    const QList<NoticeText> &notices() const { return m_notices; }
+
+    // Runs the queued operations now and closes the file; a later operation
+    // opens it again. For the end of the program and for tests.
+    void close();
+
+signals:
+    void noticeRaised(const QString &text, const QString &detail);
+
+private:
+    struct Job;
+    class Awaiter
+    {
+    public:
+        explicit Awaiter(std::shared_ptr<Job> job) : m_job(std::move(job)) { }
+        bool await_ready() const noexcept;
+        void await_suspend(std::coroutine_handle<> waiter) noexcept;
+        bool await_resume() const noexcept; // true when the work ran and committed
+
+    private:
+        std::shared_ptr<Job> m_job;
+    };
+    using Work = std::function<void(SqliteFile &)>;
+    Awaiter write(Work work);
+    Awaiter read(Work work);
+    Awaiter enqueue(bool write, Work work);
+
+    enum class State { Closed, Open, Newer, Unusable };
+    void schedule(int delayMs = 0);
+    void runNext();
+    // False when the front job must wait for another instance's lock.
+    bool runFront();
+    void ensureOpen();
+    void raise(Notice kind, const QString &text, const QString &detail);
+    void raiseCannotSave(const QString &detail);
+    void finish(const std::shared_ptr<Job> &job);
+
+    QString m_path;
+    Clock m_clock;
+    QList<RecordMigration> m_migrations;
+    State m_state = State::Closed;
+    std::unique_ptr<SqliteFile> m_file;
+    std::deque<std::shared_ptr<Job>> m_queue;
+    bool m_scheduled = false;
+    QList<NoticeText> m_notices;
+};
+
+// The program's one record, at LearnerRecord::defaultPath(); created at first
+// use, closed when the application quits.
+LearnerRecord &learnerRecord();

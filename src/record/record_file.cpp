@@ -1,0 +1,152 @@
+#include "record_file.h"
+#include "resources/sqlite_api.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+const QStringList companionSuffixes = {QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
+
+void rollback(SqliteFile &file)
+{
+    try {
+        file.execute(QStringLiteral("ROLLBACK"));
+    } catch (const SqliteError &) {
+        // SQLite has rolled back already (it does after some errors).
+    }
+}
+
+} // namespace
+
+void applyMigrations(SqliteFile &file, int from, const QList<RecordMigration> &migrations)
+{
+    for (const RecordMigration &step : migrations) {
+        if (step.version <= from)
+            continue;
+        file.execute(QStringLiteral("BEGIN IMMEDIATE"));
+        try {
+            // Read again under the write lock: another instance may have
+            // made the same step since `from` was read.
+            if (file.scalar(QStringLiteral("PRAGMA user_version")).toInt() < step.version) {
+                for (const QString &statement : step.statements)
+                    file.execute(statement);
+                file.execute(QStringLiteral("PRAGMA user_version = %1").arg(step.version));
+            }
+            file.execute(QStringLiteral("COMMIT"));
+        } catch (...) {
+            rollback(file);
+            throw;
+        }
+    }
+}
+
+namespace {
+
+// Opens the file as it is; a damaged one surfaces as SqliteError with a damage code.
+void openAsItIs(const QString &path, const QList<RecordMigration> &migrations, RecordOpening &result)
+{
+    auto file = std::make_unique<SqliteFile>(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                             QStringLiteral("the learner's record"));
+    file->execute(QStringLiteral("PRAGMA busy_timeout = %1").arg(recordBusyTimeoutMs));
+    result.foundVersion = file->scalar(QStringLiteral("PRAGMA user_version")).toInt();
+    const int known = recordSchemaVersion(migrations);
+    if (result.foundVersion > known) {
+        result.outcome = RecordOpening::Outcome::Newer;
+        result.problem = QStringLiteral("%1 has schema version %2; this program knows up to %3")
+                             .arg(QDir::toNativeSeparators(path))
+                             .arg(result.foundVersion)
+                             .arg(known);
+        return;
+    }
+    // A quick structural check at every opening: a file damaged by a disk or
+    // a foreign program is found now, not halfway through a lesson.
+    const ResultRows check = file->execute(QStringLiteral("PRAGMA quick_check"));
+    if (check.rows.size() != 1 || check.rows.first().value(0).toString() != QLatin1String("ok")) {
+        QStringList lines;
+        for (const QVariantList &row : check.rows.mid(0, 3))
+            lines.append(row.value(0).toString());
+        throw SqliteError(SQLITE_CORRUPT, QStringLiteral("quick_check: ") + lines.join(QStringLiteral("; ")));
+    }
+    // WAL: a commit appends to the log, and a crash (or SIGKILL) at any moment
+    // leaves the last commit whole or absent. synchronous=NORMAL: committed
+    // transactions survive any crash of the program, since they are in the
+    // operating system's hands at COMMIT; only a power cut or a crash of the
+    // system may lose the last few, and never corrupts. FULL would add an
+    // fsync to every answer, on the user-interface thread.
+    file->execute(QStringLiteral("PRAGMA journal_mode = WAL"));
+    file->execute(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    applyMigrations(*file, result.foundVersion, migrations);
+    result.file = std::move(file);
+    result.outcome = RecordOpening::Outcome::Open;
+}
+
+bool moveAside(const QString &path, const QString &aside)
+{
+    if (!QFile::rename(path, aside))
+        return false;
+    for (const QString &suffix : companionSuffixes) {
+        // The log belongs to its file: one left behind would be replayed into
+        // the fresh record.
+        if (QFileInfo::exists(path + suffix) && !QFile::rename(path + suffix, aside + suffix))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+bool isDamage(int sqliteCode)
+{
+    const int primary = sqliteCode & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+bool isBusy(int sqliteCode)
+{
+    const int primary = sqliteCode & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+QString keptAsideName(const QString &path, const QDateTime &now)
+{
+    const QFileInfo info(path);
+    const QString stem = info.dir().filePath(info.completeBaseName() + QStringLiteral("-beschaedigt-")
+                                             + now.toString(QStringLiteral("yyyy-MM-dd-HHmmss")));
+    const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+    QString candidate = stem + suffix;
+    for (int n = 2; QFileInfo::exists(candidate) || QFileInfo::exists(candidate + QStringLiteral("-wal")); ++n)
+        candidate = stem + u'-' + QString::number(n) + suffix;
+    return candidate;
+}
+
+RecordOpening openRecordFile(const QString &path, const QDateTime &now, const QList<RecordMigration> &migrations)
+{
+    RecordOpening result;
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        result.problem = QStringLiteral("Cannot create the folder %1").arg(QDir::toNativeSeparators(folder));
+        return result;
+    }
+    // A second round only after a damaged file was kept aside.
+    for (int round = 0; round < 2; ++round) {
+        try {
+            openAsItIs(path, migrations, result);
+            return result;
+        } catch (const SqliteError &e) {
+            if (isBusy(e.code()))
+                throw;
+            result.problem = e.message();
+            if (!isDamage(e.code()) || round > 0)
+                return result;
+        }
+        const QString aside = keptAsideName(path, now);
+        if (!moveAside(path, aside)) {
+            result.problem = QStringLiteral("The damaged record %1 cannot be kept aside as %2")
+                                 .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(aside));
+            return result;
+        }
+        result.keptAsidePath = aside;
+        result.foundVersion = 0;
+    }
+    return result;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "record_schema.h"
+#include "resources/sqlite_file.h"
+
+#include <QDateTime>
+
+#include <memory>
+
+// Opening the learner's record file, with everything that keeps it whole: a
+// damaged file is kept aside under a dated name and a fresh one started, a
+// file of a newer program is left untouched, older files are migrated step by
+// step. Runs synchronously: the caller decides when (one turn of the event
+// loop of LearnerRecord).
+struct RecordOpening
+{
+    enum class Outcome {
+        Open,     // `file` is ready for reading and writing
+        Newer,    // written by a newer program: closed again, never written
+        Unusable, // cannot be created or opened (folder not writable, disk full, ...)
+    };
+    Outcome outcome = Outcome::Unusable;
+    std::unique_ptr<SqliteFile> file;
+    int foundVersion = 0;  // the user_version found in the file
+    QString keptAsidePath; // where a damaged file was put, when one was
+    QString problem;       // the technical reason, for Newer and Unusable
+};
+
+// How long one statement waits for another program's lock before it gives
+// up and the caller tries again later. Our own transactions hold the lock
+// for well under a millisecond.
+constexpr int recordBusyTimeoutMs = 40;
+
+// Throws SqliteError only for a file that is busy (another instance holds a
+// lock): the caller tries again later. Every other problem is an outcome.
+RecordOpening openRecordFile(const QString &path, const QDateTime &now,
+                             const QList<RecordMigration> &migrations = recordMigrations());
+
+// Brings an open file from version `from` to the last step's, one
+// transaction per step. Throws SqliteError; a failed step is rolled back.
+void applyMigrations(SqliteFile &file, int from, const QList<RecordMigration> &migrations = recordMigrations());
+
+// The name a damaged file is kept under: "Lernstand-beschaedigt-2026-12-15-093000.db"
+// beside it; a number is added when that exists.
+QString keptAsideName(const QString &path, const QDateTime &now);
+
+// A problem that means the file itself is damaged (not a database, corrupt).
+bool isDamage(int sqliteCode);
+// A problem that goes away when another instance lets go of its lock.
+bool isBusy(int sqliteCode);

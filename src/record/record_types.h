@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QString>
+
+// What the learner's record keeps. Times are stored to the millisecond, in UTC.
+
+// A finished training unit; route as in the route table ("/level01_02").
+struct UnitResult
+{
+    QString route;
+    QDateTime startedAt, finishedAt;
+    int correct = 0, total = 0;
+};
+
+// One answer in any quiz; aspects by their keys ("hebr_buchstabe", "zahl", ...).
+struct AnswerEvent
+{
+    QString letter;
+    QString askedAspect;
+    QString answeredAspect;
+    bool correct = false;
+    QDateTime at;
+};
+
+// A solved puzzle: the letter and the wrong drops on the way.
+struct PuzzleResult
+{
+    QString letter;
+    int wrongDrops = 0;
+    QDateTime at;
+};
+
+// One card of the card box: a letter with one aspect, in compartment 1 to 5.
+struct CardBoxCard
+{
+    QString letter;
+    QString aspect;
+    int compartment = 1;
+    QDateTime lastAsked; // invalid: never asked
+    QDateTime due;       // invalid: due at once
+};
+
+struct ExamResult
+{
+    QDateTime takenAt;
+    int correct = 0, total = 0;
+    int grade = 0;         // 1 (best) to 6
+    QJsonArray mistakes;   // as the exam page describes them
+};

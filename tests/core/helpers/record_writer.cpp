@@ -1,0 +1,52 @@
+// Writes results into a learner's record in a loop and acknowledges each on
+// standard output once it is committed: "a N" for an answer, "c N" for a pair
+// of cards saved together. Used by tst_record_processes, which kills it or
+// runs two at once.
+//
+//   korvalin-record-writer FILE TAG COUNT     (COUNT 0: until killed)
+#include "platform/tasks.h"
+#include "record/learner_record.h"
+#include "startup.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+QCoro::Task<> writeLoop(LearnerRecord &record, QString tag, int count)
+{
+    for (int i = 0; count == 0 || i < count; ++i) {
+        AnswerEvent answer{tag, QString::number(i), QStringLiteral("zahl"), i % 2 == 0,
+                           QDateTime::currentDateTimeUtc()};
+        co_await record.addAnswer(std::move(answer));
+        std::printf("a %d\n", i);
+        std::fflush(stdout);
+        if (i % 5 == 0) {
+            const QDateTime stamp = QDateTime::fromMSecsSinceEpoch(i, Qt::UTC);
+            QList<CardBoxCard> pair{{tag, QStringLiteral("x"), i % 5 + 1, stamp, stamp},
+                                    {tag, QStringLiteral("y"), i % 5 + 1, stamp, stamp}};
+            co_await record.saveCards(std::move(pair));
+            std::printf("c %d\n", i);
+            std::fflush(stdout);
+        }
+    }
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    prepareSqliteLoading();
+    const QStringList args = app.arguments();
+    if (args.size() != 4) {
+        std::fputs("usage: korvalin-record-writer FILE TAG COUNT\n", stderr);
+        return 2;
+    }
+    LearnerRecord record(args.at(1));
+    QObject::connect(&record, &LearnerRecord::noticeRaised, [](const QString &text, const QString &detail) {
+        std::fprintf(stderr, "notice: %s %s\n", qPrintable(text), qPrintable(detail));
+    });
+    Tasks::runBlocking(writeLoop(record, args.at(2), args.at(3).toInt()));
+    record.close();
+    return 0;
+}

@@ -1,0 +1,352 @@
+// The learner's record: what it keeps and returns, its schema steps, and how
+// it keeps going when the file is damaged, newer, or cannot be written.
+#include "support/record_files.h"
+
+#include "record/record_file.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/resource.h>
+#include <csignal>
+
+using namespace RecordFiles;
+
+namespace {
+const QDateTime fixedNow(QDate(2026, 12, 15), QTime(9, 30, 0));
+
+QDateTime at(int minute) { return QDateTime(QDate(2026, 12, 1), QTime(10, minute), Qt::UTC); }
+
+AnswerEvent answer(const QString &letter, bool correct, int minute = 0)
+{
+    return {letter, QStringLiteral("hebr_buchstabe"), QStringLiteral("zahl"), correct, at(minute)};
+}
+
+QList<LearnerRecord::Notice> kinds(const LearnerRecord &record)
+{
+    QList<LearnerRecord::Notice> list;
+    for (const auto &n : record.notices())
+        list.append(n.kind);
+    return list;
+}
+
+// A record with some hundred answers, written and closed as the program does.
+void writeRecordWithAnswers(const QString &path, int answers)
+{
+    LearnerRecord record(path);
+    for (int i = 0; i < answers; ++i)
+        record.addAnswer(answer(QStringLiteral("א"), i % 3 == 0, i % 60));
+    await(record.addUnitResult({QStringLiteral("/level01_01"), at(0), at(5), 40, 48}));
+}
+
+void writeBytes(const QString &path, qint64 offset, const QByteArray &bytes, bool truncate = false)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    if (truncate) {
+        QVERIFY(f.resize(offset));
+        return;
+    }
+    QVERIFY(f.seek(offset));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+} // namespace
+
+class TestLearnerRecord : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    int n = 0;
+    QString freshPath() { return dir.filePath(QStringLiteral("r%1/Lernstand.db").arg(++n)); }
+
+private slots:
+    void keepsAndReturnsEveryKindOfResult()
+    {
+        const QString path = freshPath();
+        LearnerRecord record(path);
+        QVERIFY(!QFile::exists(path)); // opened by the first operation, not before
+
+        record.addUnitResult({QStringLiteral("/level01_02"), at(0), at(4), 30, 48});
+        record.addUnitResult({QStringLiteral("/level01_02"), at(10), at(14), 46, 48});
+        record.addUnitResult({QStringLiteral("/level01_02"), at(20), at(24), 46, 48});
+        record.addUnitResult({QStringLiteral("/level01_01"), at(30), at(34), 12, 24});
+        record.addPuzzleResult({QStringLiteral("ב"), 3, at(1)});
+        record.addPuzzleResult({QStringLiteral("ב"), 1, at(2)});
+        record.addPuzzleResult({QStringLiteral("א"), 0, at(3)});
+        record.addAnswer(answer(QStringLiteral("א"), false));
+        record.addAnswer(answer(QStringLiteral("ב"), false));
+        record.addAnswer(answer(QStringLiteral("ב"), false));
+        record.addAnswer(answer(QStringLiteral("ג"), true));
+        record.saveCards({{QStringLiteral("א"), QStringLiteral("zahl"), 1, {}, {}},
+                          {QStringLiteral("ב"), QStringLiteral("zahl"), 2, at(1), at(2)}});
+        record.saveCards({{QStringLiteral("א"), QStringLiteral("zahl"), 3, at(5), at(6)}});
+        record.addExam({at(1), 20, 30, 3, QJsonArray{QStringLiteral("א")}});
+        record.addExam({at(2), 28, 30, 1, {}});
+        record.setSetting(QStringLiteral("karten_pro_runde"), QStringLiteral("10"));
+        record.setSetting(QStringLiteral("karten_pro_runde"), QStringLiteral("30"));
+
+        const QList<UnitResult> best = await(record.bestUnitResults());
+        QCOMPARE(best.size(), 2);
+        QCOMPARE(best.at(0).route, QStringLiteral("/level01_01"));
+        QCOMPARE(best.at(1).correct, 46);
+        QCOMPARE(best.at(1).finishedAt, at(24)); // the latest of two equal bests
+        const QList<PuzzleResult> puzzles = await(record.solvedPuzzles());
+        QCOMPARE(puzzles.size(), 2);
+        QCOMPARE(puzzles.at(1).letter, QStringLiteral("ב"));
+        QCOMPARE(puzzles.at(1).wrongDrops, 1);
+        const auto weakest = await(record.weakestLetters(5));
+        QCOMPARE(weakest, (QList<QPair<QString, int>>{{QStringLiteral("ב"), 2}, {QStringLiteral("א"), 1}}));
+        QCOMPARE(await(record.weakestLetters(1)).size(), 1);
+        const QList<CardBoxCard> cards = await(record.cardBox());
+        QCOMPARE(cards.size(), 2);
+        QCOMPARE(cards.at(0).compartment, 3);
+        QCOMPARE(cards.at(0).due, at(6));
+        QVERIFY(!(await(record.cardBox())).at(1).lastAsked.isNull());
+        const QList<ExamResult> exams = await(record.lastExams(5));
+        QCOMPARE(exams.size(), 2);
+        QCOMPARE(exams.at(0).grade, 1);
+        QCOMPARE(exams.at(1).mistakes, QJsonArray{QStringLiteral("א")});
+        QCOMPARE(await(record.setting(QStringLiteral("karten_pro_runde"), QStringLiteral("20"))),
+                 QStringLiteral("30"));
+        QCOMPARE(await(record.setting(QStringLiteral("unbekannt"), QStringLiteral("x"))), QStringLiteral("x"));
+
+        await(record.reset());
+        QVERIFY(await(record.bestUnitResults()).isEmpty());
+        QVERIFY(await(record.cardBox()).isEmpty());
+        QVERIFY(await(record.lastExams(5)).isEmpty());
+        QCOMPARE(await(record.setting(QStringLiteral("karten_pro_runde"), QStringLiteral("20"))),
+                 QStringLiteral("30"));
+        QVERIFY(record.notices().isEmpty());
+        record.close();
+        QCOMPARE(integrity(path), QStringLiteral("ok"));
+        QCOMPARE(userVersion(path), recordSchemaVersion());
+        QCOMPARE(openDirect(path)->scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+    }
+
+    void operationsRunLaterInOrderOnePerTurn()
+    {
+        LearnerRecord record(freshPath());
+        bool first = false;
+        [](LearnerRecord &r, bool &done) -> QCoro::Task<> {
+            co_await r.addAnswer(answer(QStringLiteral("א"), false));
+            done = true;
+        }(record, first);
+        QVERIFY(!first); // never inside the call
+        QCOMPARE(await(record.weakestLetters(3)).size(), 1); // issued later, sees the earlier write
+        QVERIFY(first);
+    }
+
+    // Each result is one transaction: a result that cannot be stored leaves
+    // nothing of itself behind, and what came before stays.
+    void aResultIsStoredWholeOrNotAtAll()
+    {
+        const QString path = freshPath();
+        LearnerRecord record(path);
+        await(record.saveCards({{QStringLiteral("א"), QStringLiteral("zahl"), 1, {}, {}}}));
+        // The second card has no compartment 9: the table refuses it, and the whole call goes.
+        await(record.saveCards({{QStringLiteral("ב"), QStringLiteral("zahl"), 2, {}, {}},
+                                {QStringLiteral("ג"), QStringLiteral("zahl"), 9, {}, {}}}));
+        QCOMPARE(kinds(record), QList<LearnerRecord::Notice>{LearnerRecord::Notice::CannotSave});
+        const QList<CardBoxCard> cards = await(record.cardBox());
+        QCOMPARE(cards.size(), 1);
+        QCOMPARE(cards.at(0).letter, QStringLiteral("א"));
+        // The record goes on working after the failed result.
+        await(record.addAnswer(answer(QStringLiteral("א"), true)));
+        record.close();
+        QCOMPARE(count(path, QStringLiteral("answers")), 1);
+    }
+
+    void migratesStepByStep()
+    {
+        const QString path = freshPath();
+        writeRecordWithAnswers(path, 3);
+        QCOMPARE(userVersion(path), 1);
+
+        QList<RecordMigration> steps = recordMigrations();
+        steps.append({2, {QStringLiteral("ALTER TABLE answers ADD COLUMN note TEXT"),
+                          QStringLiteral("UPDATE answers SET note = 'v2'")}});
+        {
+            LearnerRecord record(path);
+            record.setMigrations(steps);
+            await(record.addAnswer(answer(QStringLiteral("ב"), true)));
+            QVERIFY(record.notices().isEmpty());
+        }
+        QCOMPARE(userVersion(path), 2);
+        QCOMPARE(count(path, QStringLiteral("answers WHERE note = 'v2'")), 3);
+        QCOMPARE(count(path, QStringLiteral("answers")), 4);
+
+        // A step that fails leaves the file at its version with everything in it.
+        steps.append({3, {QStringLiteral("CREATE TABLE extra (x)"), QStringLiteral("INSERT INTO nowhere VALUES (1)")}});
+        {
+            LearnerRecord record(path);
+            record.setMigrations(steps);
+            await(record.addAnswer(answer(QStringLiteral("ג"), true)));
+            QCOMPARE(kinds(record), QList<LearnerRecord::Notice>{LearnerRecord::Notice::CannotSave});
+        }
+        QCOMPARE(userVersion(path), 2);
+        QCOMPARE(count(path, QStringLiteral("answers")), 4);
+        QCOMPARE(count(path, QStringLiteral("sqlite_schema WHERE name = 'extra'")), 0);
+    }
+
+    void aNewerRecordIsNeverTouched()
+    {
+        const QString path = freshPath();
+        writeRecordWithAnswers(path, 2);
+        openDirect(path)->execute(QStringLiteral("PRAGMA user_version = 7"));
+        const QByteArray before = digest(path);
+
+        LearnerRecord record(path);
+        QSignalSpy spy(&record, &LearnerRecord::noticeRaised);
+        await(record.addAnswer(answer(QStringLiteral("א"), true)));
+        await(record.addUnitResult({QStringLiteral("/level01_01"), at(0), at(1), 1, 2}));
+        QVERIFY(await(record.bestUnitResults()).isEmpty());
+        QCOMPARE(await(record.setting(QStringLiteral("k"), QStringLiteral("f"))), QStringLiteral("f"));
+        record.close();
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(kinds(record), QList<LearnerRecord::Notice>{LearnerRecord::Notice::NewerVersion});
+        QVERIFY(record.notices().first().text.contains(QStringLiteral("neueren Version")));
+        QCOMPARE(digest(path), before);
+        QCOMPARE(userVersion(path), 7);
+    }
+
+    void aDamagedRecordIsKeptAsideAndAFreshOneStarted_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("not a database") << "garbage";
+        QTest::newRow("truncated") << "truncate";
+        QTest::newRow("garbage pages") << "pages";
+        QTest::newRow("header of another format") << "header";
+    }
+
+    void aDamagedRecordIsKeptAsideAndAFreshOneStarted()
+    {
+        QFETCH(QString, damage);
+        const QString path = freshPath();
+        if (damage == QLatin1String("garbage")) {
+            QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+            QByteArray bytes;
+            for (int i = 0; i < 9000; ++i)
+                bytes.append(char((i * 7919) % 251));
+            writeBytes(path, 0, bytes);
+        } else {
+            writeRecordWithAnswers(path, 400);
+            const qint64 size = QFileInfo(path).size();
+            QVERIFY(size > 4 * 4096);
+            if (damage == QLatin1String("truncate"))
+                writeBytes(path, size / 2 + 100, {}, true);
+            else if (damage == QLatin1String("pages"))
+                writeBytes(path, 2 * 4096, QByteArray(2 * 4096, char(0x5a)));
+            else
+                writeBytes(path, 0, QByteArrayLiteral("PK\x03\x04 not a record"));
+        }
+        const QByteArray damaged = digest(path);
+
+        LearnerRecord record(path, [] { return fixedNow; });
+        QSignalSpy spy(&record, &LearnerRecord::noticeRaised);
+        await(record.addAnswer(answer(QStringLiteral("ב"), true)));
+        await(record.addAnswer(answer(QStringLiteral("ג"), true)));
+        record.close();
+
+        const QString aside = QFileInfo(path).dir().filePath(QStringLiteral("Lernstand-beschaedigt-2026-12-15-093000.db"));
+        QCOMPARE(digest(aside), damaged);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(kinds(record), QList<LearnerRecord::Notice>{LearnerRecord::Notice::KeptAside});
+        QCOMPARE(record.notices().first().detail, QDir::toNativeSeparators(aside));
+        QCOMPARE(integrity(path), QStringLiteral("ok"));
+        QCOMPARE(count(path, QStringLiteral("answers")), 2);
+
+        // The next start finds the fresh record whole and says nothing.
+        LearnerRecord again(path, [] { return fixedNow; });
+        await(again.addAnswer(answer(QStringLiteral("ד"), true)));
+        QVERIFY(again.notices().isEmpty());
+    }
+
+    void aSecondDamagedFileOnTheSameSecondGetsItsOwnName()
+    {
+        const QString path = freshPath();
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        const QString first = keptAsideName(path, fixedNow);
+        writeBytes(first, 0, "x");
+        QCOMPARE(QFileInfo(keptAsideName(path, fixedNow)).fileName(),
+                 QStringLiteral("Lernstand-beschaedigt-2026-12-15-093000-2.db"));
+    }
+
+    // The course goes on when nothing can be saved: each write returns, reads
+    // return nothing, and the learner is told once.
+    void aRecordThatCannotBeWrittenLeavesTheCourseWorking_data()
+    {
+        QTest::addColumn<QString>("why");
+        QTest::newRow("folder cannot be made") << "folder";
+        QTest::newRow("disk full") << "full";
+    }
+
+    void aRecordThatCannotBeWrittenLeavesTheCourseWorking()
+    {
+        QFETCH(QString, why);
+        QString path = freshPath();
+        std::unique_ptr<LearnerRecord> record;
+        rlimit saved{};
+        if (why == QLatin1String("folder")) {
+            // A regular file where the folder should be: works as root too,
+            // who may write into any folder.
+            const QString blocker = QFileInfo(path).absolutePath();
+            writeBytes(blocker, 0, "a file");
+            path = blocker + QStringLiteral("/sub/Lernstand.db");
+            record = std::make_unique<LearnerRecord>(path);
+        } else {
+            record = std::make_unique<LearnerRecord>(path);
+            await(record->addAnswer(answer(QStringLiteral("א"), true)));
+            // No file of this process may grow any more: what a full disk does.
+            std::signal(SIGXFSZ, SIG_IGN);
+            QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+            rlimit tiny = saved;
+            tiny.rlim_cur = 1;
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+        }
+        QSignalSpy spy(record.get(), &LearnerRecord::noticeRaised);
+        for (int i = 0; i < 5; ++i)
+            await(record->addAnswer(answer(QStringLiteral("ב"), false)));
+        await(record->addUnitResult({QStringLiteral("/level01_01"), at(0), at(1), 1, 2}));
+        const QString fallback = await(record->setting(QStringLiteral("k"), QStringLiteral("f")));
+        if (why == QLatin1String("full"))
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+        QCOMPARE(fallback, QStringLiteral("f"));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(kinds(*record), QList<LearnerRecord::Notice>{LearnerRecord::Notice::CannotSave});
+        QVERIFY(!record->notices().first().detail.isEmpty());
+
+        if (why == QLatin1String("full")) {
+            // Space again: the record goes on, with what it had before.
+            await(record->addAnswer(answer(QStringLiteral("ג"), true)));
+            record->close();
+            QCOMPARE(integrity(path), QStringLiteral("ok"));
+            QCOMPARE(count(path, QStringLiteral("answers")), 2);
+            QCOMPARE(count(path, QStringLiteral("unit_results")), 0);
+        }
+    }
+
+    // Two records on one file (as two windows of the program would hold it):
+    // writes interleave, both finish, nothing is lost.
+    void twoRecordsOnOneFileBothKeepWorking()
+    {
+        const QString path = freshPath();
+        LearnerRecord a(path), b(path);
+        for (int i = 0; i < 100; ++i) {
+            a.addAnswer(answer(QStringLiteral("א"), true));
+            b.addAnswer(answer(QStringLiteral("ב"), true));
+        }
+        await(a.addAnswer(answer(QStringLiteral("א"), true)));
+        await(b.addAnswer(answer(QStringLiteral("ב"), true)));
+        a.close();
+        b.close();
+        QVERIFY(a.notices().isEmpty() && b.notices().isEmpty());
+        QCOMPARE(count(path, QStringLiteral("answers")), 202);
+        QCOMPARE(integrity(path), QStringLiteral("ok"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLearnerRecord)
+#include "tst_learner_record.moc"

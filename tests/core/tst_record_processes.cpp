@@ -1,0 +1,124 @@
+// The learner's record across processes: a writer killed with SIGKILL at
+// random moments never leaves a damaged file nor loses a result it had
+// reported as written; two writers at once both finish.
+#include "support/record_files.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+using namespace RecordFiles;
+
+namespace {
+// Fewer rounds under the sanitizers, where every start of the writer costs
+// about ten times as much.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int killRounds = 40;
+#else
+constexpr int killRounds = 300;
+#endif
+
+QString writerProgram() { return QCoreApplication::applicationDirPath() + QStringLiteral("/korvalin-record-writer"); }
+
+struct Acknowledged
+{
+    QList<int> answers;
+    int lastCards = -1;
+};
+
+Acknowledged parse(const QByteArray &output)
+{
+    Acknowledged acks;
+    for (const QByteArray &line : output.split('\n')) {
+        if (line.startsWith("a "))
+            acks.answers.append(line.mid(2).toInt());
+        else if (line.startsWith("c "))
+            acks.lastCards = line.mid(2).toInt();
+    }
+    return acks;
+}
+} // namespace
+
+class TestRecordProcesses : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+private slots:
+    void killedAtRandomMomentsLosesNothingWritten()
+    {
+        const QString path = dir.filePath(QStringLiteral("kill/Lernstand.db"));
+        QRandomGenerator random(20261215);
+        qint64 acknowledgedInAll = 0;
+        QElapsedTimer clock;
+        clock.start();
+        for (int round = 0; round < killRounds; ++round) {
+            const QString tag = QStringLiteral("k%1").arg(round);
+            QProcess writer;
+            writer.start(writerProgram(), {path, tag, QStringLiteral("0")});
+            QVERIFY2(writer.waitForStarted(), qPrintable(writer.errorString()));
+            // Kill only once it writes, at a random moment within its next ~15 ms.
+            QVERIFY(writer.waitForReadyRead(10000));
+            QThread::usleep(random.bounded(15000));
+            writer.kill();
+            QVERIFY(writer.waitForFinished(10000));
+            QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+            const Acknowledged acks = parse(writer.readAllStandardOutput());
+            QVERIFY2(writer.readAllStandardError().isEmpty(), "the writer raised a notice");
+            QVERIFY(!acks.answers.isEmpty());
+            acknowledgedInAll += acks.answers.size();
+
+            auto file = openDirect(path);
+            QSet<int> stored;
+            for (const QVariantList &row : file->execute(
+                     QStringLiteral("SELECT asked_aspect FROM answers WHERE letter = ?"), {tag}).rows)
+                stored.insert(row.value(0).toInt());
+            for (int i : acks.answers)
+                QVERIFY2(stored.contains(i), qPrintable(QStringLiteral("round %1 lost answer %2").arg(round).arg(i)));
+            // Both cards of a save, or neither; at least the last acknowledged pair.
+            const ResultRows cards = file->execute(
+                QStringLiteral("SELECT aspect, last_asked, compartment FROM card_box WHERE letter = ? ORDER BY aspect"),
+                {tag});
+            if (acks.lastCards >= 0 || !cards.rows.isEmpty()) {
+                QCOMPARE(cards.rows.size(), 2);
+                QCOMPARE(cards.rows.at(0).mid(1), cards.rows.at(1).mid(1));
+                QVERIFY(cards.rows.at(0).value(1).toInt() >= acks.lastCards);
+            }
+            if (round % 25 == 0 || round == killRounds - 1)
+                QCOMPARE(integrity(path), QStringLiteral("ok"));
+        }
+        QCOMPARE(integrity(path), QStringLiteral("ok"));
+        // No round found the file damaged (it would have been set aside, and
+        // everything earlier gone with it).
+        QVERIFY(count(path, QStringLiteral("answers")) >= acknowledgedInAll);
+        QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList({QStringLiteral("*beschaedigt*")}), QStringList());
+        qInfo("%d kills, %lld results acknowledged, %lld ms", killRounds, acknowledgedInAll, clock.elapsed());
+    }
+
+    void twoWritersAtOnceBothFinish()
+    {
+        const QString path = dir.filePath(QStringLiteral("two/Lernstand.db"));
+        const int each = 300;
+        QProcess first, second;
+        first.start(writerProgram(), {path, QStringLiteral("first"), QString::number(each)});
+        second.start(writerProgram(), {path, QStringLiteral("second"), QString::number(each)});
+        for (QProcess *p : {&first, &second}) {
+            QVERIFY(p->waitForFinished(60000));
+            QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(p->exitCode(), 0);
+            QCOMPARE(p->readAllStandardError(), QByteArray());
+            QCOMPARE(parse(p->readAllStandardOutput()).answers.size(), each);
+        }
+        QCOMPARE(count(path, QStringLiteral("answers WHERE letter = 'first'")), each);
+        QCOMPARE(count(path, QStringLiteral("answers WHERE letter = 'second'")), each);
+        QCOMPARE(integrity(path), QStringLiteral("ok"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecordProcesses)
+#include "tst_record_processes.moc"
