@@ -14,7 +14,7 @@ Rectangle {
     visible: notice.shown
     height: column.implicitHeight + 24
     radius: 12
-    color: "#E6283731"
+    color: Theme.board
     border.color: "white"
     border.width: 1
 
