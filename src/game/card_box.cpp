@@ -85,10 +85,12 @@ QString CardBox::nextDueText(const QList<Card> &cards, const QDateTime &now)
     const auto next = nextDue(cards, now);
     if (!next)
         return QString();
-    const qint64 days = now.date().daysTo(next->at.date());
+    // Stored times may come back in another zone (the record keeps UTC).
+    const QDate day = next->at.toTimeZone(now.timeZone()).date();
+    const qint64 days = now.date().daysTo(day);
     const QString when = days <= 0 ? QStringLiteral("heute")
         : days == 1                ? QStringLiteral("morgen")
-                                   : QStringLiteral("am %1").arg(next->at.date().toString(QStringLiteral("dd.MM.yyyy")));
+                                   : QStringLiteral("am %1").arg(day.toString(QStringLiteral("dd.MM.yyyy")));
     if (next->count == 1)
         return QStringLiteral("Die nächste Karte ist %1 fällig.").arg(when);
     return QStringLiteral("Die nächsten %1 Karten sind %2 fällig.").arg(next->count).arg(when);

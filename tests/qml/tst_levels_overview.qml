@@ -138,6 +138,9 @@ TestCase {
         compare(item(page, "readyText").text, "Bist Du bereit? Los geht\u2019s!")
 
         const buttons = [1, 2, 3, 4].map((n) => item(page, "levelButton" + n))
+        const menu = item(page, "trainingMenuButton")
+        compare(menu.text, "Training/Prüfung")
+        compare(menu.borderWidth, 1)
         for (const button of buttons) {
             fuzzyCompare(button.height, desktop ? 0.06 * hb : 24, 0.001)
             verify(button.width >= (desktop ? 0.325 * hb : 130) - 0.001)
@@ -161,6 +164,9 @@ TestCase {
             fuzzyCompare(buttons[0].mapToItem(panel.contentItem, 0, 0).y, 0.025 * hc + 0.13 * hc, 0.01)
             for (let i = 1; i < 4; ++i)
                 fuzzyCompare(buttons[i].y - buttons[i - 1].y - buttons[i - 1].height, 0.0375 * hc, 0.001)
+            // "Training/Prüfung" under "Level 4", in the same look and gap.
+            fuzzyCompare(menu.y - buttons[3].y - buttons[3].height, 0.0375 * hc, 0.001)
+            fuzzyCompare(menu.height, buttons[3].height, 0.001)
         } else {
             compare(findChild(page, "overviewTextList"), null)
             const bar = item(page, "overviewMobileScrollBar")
@@ -173,6 +179,11 @@ TestCase {
             fuzzyCompare(p[1].x - p[0].x - buttons[0].width, 10, 0.001)
             fuzzyCompare(p[2].y - p[0].y - buttons[0].height, 15, 0.001)
             verify(p[0].y > smiley.mapToItem(page, 0, 0).y)
+            // "Training/Prüfung": a row of its own over the list's width.
+            const m = menu.mapToItem(page, 0, 0)
+            fuzzyCompare(m.y - p[2].y - buttons[2].height, 15, 0.001)
+            fuzzyCompare(menu.width, page.width - 20, 0.001)
+            fuzzyCompare(m.x, 10, 0.001)
         }
     }
 
@@ -182,20 +193,23 @@ TestCase {
             {tag: "Level 2", n: 2, title: "Level 2"},
             {tag: "Level 3", n: 3, title: "Level 3"},
             {tag: "Level 4", n: 4, letters: "אבגדהוזחטיכלמנסעפצקרשתךםןףץ"},
+            {tag: "Training/Prüfung", button: "trainingMenuButton", screen: "TrainingOrTestSelectionScreen"},
         ]
     }
     function test_levelButtonsOpenTheirRoutes(data) {
         const frame = makeOverview()
         const overview = frame.stack.currentItem
-        mouseClick(item(overview, "levelButton" + data.n))
+        mouseClick(item(overview, data.button || "levelButton" + data.n))
         tryCompare(frame.stack, "depth", 3)
         tryCompare(frame.stack, "busy", false)
         const level = frame.stack.currentItem
         verify(level.objectName !== "errorPage", "the level's page exists")
         if (data.title)
             compare(level.title, data.title)
-        else
+        else if (data.letters)
             compare(level.letters, data.letters)
+        else
+            compare(level.objectName, data.screen)
         // The level page returns to the overview.
         keyClick(Qt.Key_Escape)
         tryCompare(frame.stack, "depth", 2)
@@ -269,6 +283,8 @@ TestCase {
             verify(button.activeFocus, "level " + n)
             verify(button.visualFocus)
         }
+        keyClick(Qt.Key_Tab)
+        verify(item(page, "trainingMenuButton").activeFocus)
         keyClick(Qt.Key_Tab)
         verify(item(page, "overviewBackButton").activeFocus)
         keyClick(Qt.Key_Backtab)

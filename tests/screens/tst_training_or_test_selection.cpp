@@ -1,6 +1,8 @@
 // The option form's state: what each control changes and when "Start" is on.
 #include "screens/training/training_or_test_selection_screen.h"
 
+#include "models/game_model.h"
+
 #include <QSignalSpy>
 #include <QTest>
 
@@ -85,6 +87,58 @@ private slots:
         QVERIFY(!state.slipboxChosen());
         QVERIFY(!state.bedeutungSearched());
         QVERIFY(!state.wertSearched());
+    }
+
+    // "Start" by choice: the page to open and its configuration.
+    void startOpensTheChosenPage_data()
+    {
+        QTest::addColumn<QString>("controls");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QStringList>("answerAspects");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("octaves, Bedeutung") << "toB" << "TrainingUnitChoicechipScreen" << QStringList{"bedeutung"}
+                                            << "Hebr. Buchstabe - Bedeutung";
+        QTest::newRow("octaves, both") << "toWB" << "TrainingUnitChoicechipScreen"
+                                       << QStringList{"bedeutung", "zahl"} << "Hebr. Buchstabe - Bedeutung und Wert";
+        QTest::newRow("card box, Wert") << "tzW" << "CardBoxScreen" << QStringList{"zahl"} << "";
+        QTest::newRow("card box, both") << "tzBW" << "CardBoxScreen" << QStringList{"bedeutung", "zahl"} << "";
+        QTest::newRow("incomplete: nothing") << "tz" << "" << QStringList{} << "";
+    }
+    void startOpensTheChosenPage()
+    {
+        QFETCH(QString, controls);
+        QFETCH(QString, screen);
+        QFETCH(QStringList, answerAspects);
+        QFETCH(QString, title);
+        TrainingOrTestSelectionScreenState state;
+        for (const QChar c : controls) {
+            switch (c.toLatin1()) {
+            case 't': state.chooseTraining(); break;
+            case 'o': state.chooseOctaves(); break;
+            case 'z': state.chooseSlipbox(); break;
+            case 'B': state.setBedeutungSearched(true); break;
+            case 'W': state.setWertSearched(true); break;
+            }
+        }
+        QSignalSpy opened(&state, &TrainingOrTestSelectionScreenState::openScreen);
+        state.start();
+        if (screen.isEmpty()) {
+            QCOMPARE(opened.count(), 0);
+            return;
+        }
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(opened.first().at(0).toString(), screen);
+        const QVariantMap properties = opened.first().at(1).toMap();
+        if (screen == "CardBoxScreen") {
+            QCOMPARE(properties.value("aspects").toStringList(), answerAspects);
+            QCOMPARE(properties.value("focusLetters").toStringList(), QStringList{});
+            return;
+        }
+        const GameModel model = properties.value("gameModel").value<GameModel>();
+        QCOMPARE(model.taskAspects, QStringList{"hebr_buchstabe"});
+        QCOMPARE(model.answerAspects, answerAspects);
+        QCOMPARE(properties.value("title").toString(), title);
+        QCOMPARE(properties.value("scaledGrading").toBool(), true);
     }
 };
 

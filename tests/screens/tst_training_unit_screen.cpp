@@ -125,22 +125,32 @@ private slots:
     void grading_data()
     {
         QTest::addColumn<int>("correct");
+        QTest::addColumn<int>("units");
         QTest::addColumn<QString>("picture");
         const QString folder = "assets/pics/feedback/oktavenquiz/";
-        QTest::newRow("48") << 48 << folder + "Feedback48.png";
-        QTest::newRow("47") << 47 << folder + "Feedback45-47.png";
-        QTest::newRow("45") << 45 << folder + "Feedback45-47.png";
-        QTest::newRow("44") << 44 << folder + "Feedback40-44.png";
-        QTest::newRow("40") << 40 << folder + "Feedback40-44.png";
-        QTest::newRow("39") << 39 << folder + "Feedback0-40.png";
-        QTest::newRow("0") << 0 << folder + "Feedback0-40.png";
-        QTest::newRow("above 48") << 49 << folder + "Feedback0-40.png";
+        QTest::newRow("48") << 48 << 48 << folder + "Feedback48.png";
+        QTest::newRow("47") << 47 << 48 << folder + "Feedback45-47.png";
+        QTest::newRow("45") << 45 << 48 << folder + "Feedback45-47.png";
+        QTest::newRow("44") << 44 << 48 << folder + "Feedback40-44.png";
+        QTest::newRow("40") << 40 << 48 << folder + "Feedback40-44.png";
+        QTest::newRow("39") << 39 << 48 << folder + "Feedback0-40.png";
+        QTest::newRow("0") << 0 << 48 << folder + "Feedback0-40.png";
+        QTest::newRow("above 48") << 49 << 48 << folder + "Feedback0-40.png";
+        // Two aspects: the same shares of 96.
+        QTest::newRow("96 of 96") << 96 << 96 << folder + "Feedback48.png";
+        QTest::newRow("95 of 96") << 95 << 96 << folder + "Feedback45-47.png";
+        QTest::newRow("90 of 96") << 90 << 96 << folder + "Feedback45-47.png";
+        QTest::newRow("89 of 96") << 89 << 96 << folder + "Feedback40-44.png";
+        QTest::newRow("80 of 96") << 80 << 96 << folder + "Feedback40-44.png";
+        QTest::newRow("79 of 96") << 79 << 96 << folder + "Feedback0-40.png";
+        QTest::newRow("empty list") << 0 << 0 << folder + "Feedback0-40.png";
     }
     void grading()
     {
         QFETCH(int, correct);
+        QFETCH(int, units);
         QFETCH(QString, picture);
-        QCOMPARE(State::feedbackPictureFor(correct), picture);
+        QCOMPARE(State::feedbackPictureFor(correct, units), picture);
     }
 
     void firstUnitIsRequestedOnceWhenReady()

@@ -47,7 +47,7 @@ FocusScope {
     // The level button: the level's colour, a white outline, its route.
     component LevelButton: CourseButton {
         required property var level
-        objectName: "levelButton" + level.number
+        objectName: level.number ? "levelButton" + level.number : "trainingMenuButton"
         text: level.label
         fillColor: level.color
         borderWidth: 1
@@ -343,6 +343,10 @@ FocusScope {
                                     anchors.horizontalCenter: parent.horizontalCenter
                                 }
                             }
+                            LevelButton {
+                                level: overview.trainingMenu
+                                anchors.horizontalCenter: parent.horizontalCenter
+                            }
                         }
                     }
                 }
@@ -387,6 +391,12 @@ FocusScope {
                                 model: overview.levels.slice(2, 4)
                                 LevelButton { required property var modelData; level: modelData }
                             }
+                        }
+                        Gap { height: 15 }
+                        LevelButton {
+                            level: overview.trainingMenu
+                            x: 10
+                            width: parent.width - 20
                         }
                         Gap { height: 15 }
                     }

@@ -59,6 +59,14 @@ QVariantList TrainingLevelsOverviewState::levels() const
     return levels;
 }
 
+QVariantMap TrainingLevelsOverviewState::trainingMenu() const
+{
+    // The option form's indigo at the level buttons' transparency.
+    return {{QStringLiteral("label"), QStringLiteral("Training/Prüfung")},
+            {QStringLiteral("color"), QColor::fromRgba(0x995C6BC0)},
+            {QStringLiteral("routeName"), QStringLiteral("/levelmenu")}};
+}
+
 QString TrainingLevelsOverviewState::title() { return QStringLiteral("Training-Level"); }
 
 QString TrainingLevelsOverviewState::firstParagraph()

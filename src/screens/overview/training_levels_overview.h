@@ -20,6 +20,8 @@ class TrainingLevelsOverviewState : public QObject
     Q_PROPERTY(bool showsLoadingView READ showsLoadingView NOTIFY showsLoadingViewChanged)
     Q_PROPERTY(QString copyNotice READ copyNotice NOTIFY copyNoticeChanged)
     Q_PROPERTY(QVariantList levels READ levels CONSTANT)
+    // The button under the levels that opens the choice of training or exam.
+    Q_PROPERTY(QVariantMap trainingMenu READ trainingMenu CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString firstParagraph READ firstParagraph CONSTANT)
     Q_PROPERTY(QString secondParagraph READ secondParagraph CONSTANT)
@@ -40,6 +42,7 @@ public:
     // One map per level, in display order: number, label, color, routeName,
     // tableText.
     QVariantList levels() const;
+    QVariantMap trainingMenu() const;
     static QString title();
     static QString firstParagraph();
     static QString secondParagraph();

@@ -3,8 +3,8 @@ import QtQuick.Controls.Basic
 import Korvalin
 
 // The option form: training or exam, for training its way and the aspects
-// asked. "Start" is on only for a complete choice; it and the gear lead
-// nowhere yet.
+// asked. "Start" is on only for a complete choice; the state decides what it
+// and the gear open.
 Page {
     id: page
     objectName: "TrainingOrTestSelectionScreen"
@@ -15,6 +15,7 @@ Page {
 
     TrainingOrTestSelectionScreenState {
         id: state
+        onOpenScreen: (screen, properties) => page.StackView.view.openScreen(screen, properties)
     }
 
     header: ToolBar {
@@ -61,8 +62,7 @@ Page {
                 border.color: "white"
                 border.width: options.visualFocus ? 2 : 0
             }
-            // Leads nowhere yet.
-            onClicked: {}
+            onClicked: state.openOptions()
         }
     }
 
@@ -278,8 +278,7 @@ Page {
                 border.width: start.visualFocus ? 2 : 0
                 border.color: "black"
             }
-            // Leads nowhere yet.
-            onClicked: {}
+            onClicked: state.start()
         }
     }
 }

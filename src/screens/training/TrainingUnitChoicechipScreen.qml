@@ -13,6 +13,8 @@ FocusScope {
     required property var gameModel
     required property string title
     required property color color
+    // The result is graded for the exam list's length, not for 48 units.
+    property bool scaledGrading: false
 
     readonly property alias unitState: unit
     readonly property bool desktop: Layout.desktop
@@ -28,6 +30,7 @@ FocusScope {
         id: unit
         gameModel: page.gameModel
         bloc: page.bloc
+        scaledGrading: page.scaledGrading
         onChanged: page.followFocus()
     }
     Component.onCompleted: unit.open()

@@ -1,5 +1,9 @@
 #include "training_or_test_selection_screen.h"
 
+#include "models/game_model.h"
+
+#include <QColor>
+
 TrainingOrTestSelectionScreenState::TrainingOrTestSelectionScreenState(QObject *parent)
     : QObject(parent),
       m_aspectLabels{{SearchedAspect::bedeutung, QStringLiteral("Bedeutung")},
@@ -54,3 +58,52 @@ void TrainingOrTestSelectionScreenState::setWertSearched(bool on)
     m_wertSearched = on;
     emit changed();
 }
+
+QStringList TrainingOrTestSelectionScreenState::searchedAspectKeys() const
+{
+    QStringList keys;
+    if (m_bedeutungSearched)
+        keys.append(QStringLiteral("bedeutung"));
+    if (m_wertSearched)
+        keys.append(QStringLiteral("zahl"));
+    return keys;
+}
+
+QString TrainingOrTestSelectionScreenState::octavesTitle() const
+{
+    QStringList names;
+    if (m_bedeutungSearched)
+        names.append(bedeutungLabel());
+    if (m_wertSearched)
+        names.append(wertLabel());
+    return QStringLiteral("Hebr. Buchstabe - ") + names.join(QStringLiteral(" und "));
+}
+
+void TrainingOrTestSelectionScreenState::start()
+{
+    if (!startEnabled())
+        return;
+    switch (m_mainSelection) {
+    case MainSelection::training:
+        if (m_trainingSelection == TrainingSelection::octaves) {
+            // One run over the octaves per aspect, graded for the whole length.
+            const GameModel model{{QStringLiteral("hebr_buchstabe")}, searchedAspectKeys()};
+            emit openScreen(QStringLiteral("TrainingUnitChoicechipScreen"),
+                            {{QStringLiteral("gameModel"), QVariant::fromValue(model)},
+                             {QStringLiteral("title"), octavesTitle()},
+                             {QStringLiteral("color"), QColor(Qt::white)},
+                             {QStringLiteral("scaledGrading"), true}});
+        } else {
+            emit openScreen(QStringLiteral("CardBoxScreen"),
+                            {{QStringLiteral("aspects"), searchedAspectKeys()},
+                             {QStringLiteral("focusLetters"), QStringList()}});
+        }
+        return;
+    case MainSelection::exam:
+        return;
+    case MainSelection::none:
+        return;
+    }
+}
+
+void TrainingOrTestSelectionScreenState::openOptions() { }

@@ -4,10 +4,12 @@
 
 #include <QMap>
 #include <QObject>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 // The option form: training or exam, and for training its way and the
 // aspects asked. Every control only changes this state; the view binds to it.
+// "Start" and the gear decide here which page opens next (openScreen).
 class TrainingOrTestSelectionScreenState : public QObject
 {
     Q_OBJECT
@@ -48,8 +50,20 @@ public:
     void setBedeutungSearched(bool on);
     void setWertSearched(bool on);
 
+    // "Start": opens the chosen training or the exam; nothing while disabled.
+    Q_INVOKABLE void start();
+    // The gear.
+    Q_INVOKABLE void openOptions();
+
+    // The answer keys of the switched-on aspects, "bedeutung" before "zahl".
+    QStringList searchedAspectKeys() const;
+    // The quiz page's title for the switched-on aspects.
+    QString octavesTitle() const;
+
 signals:
     void changed();
+    // The page to push: a screen name and its initial properties.
+    void openScreen(const QString &screen, const QVariantMap &properties);
 
 private:
     MainSelection m_mainSelection = MainSelection::none;

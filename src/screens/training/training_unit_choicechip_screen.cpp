@@ -110,6 +110,14 @@ void TrainingUnitChoicechipScreenState::setGameModelValue(const QVariant &model)
                            map.value(QStringLiteral("answerAspects")).toStringList()});
 }
 
+void TrainingUnitChoicechipScreenState::setScaledGrading(bool scaled)
+{
+    if (m_scaledGrading == scaled)
+        return;
+    m_scaledGrading = scaled;
+    emit configurationChanged();
+}
+
 void TrainingUnitChoicechipScreenState::setGameModel(GameModel model)
 {
     if (m_gameModel.taskAspects == model.taskAspects && m_gameModel.answerAspects == model.answerAspects)
@@ -358,7 +366,10 @@ QString TrainingUnitChoicechipScreenState::resultText() const
 
 QString TrainingUnitChoicechipScreenState::feedbackPicture() const
 {
-    return m_game ? feedbackPictureFor(m_game->correctCount()) : QString();
+    if (!m_game)
+        return QString();
+    return m_scaledGrading ? feedbackPictureFor(m_game->correctCount(), examListLength())
+                           : feedbackPictureFor(m_game->correctCount());
 }
 
 QUrl TrainingUnitChoicechipScreenState::feedbackPictureUrl() const
@@ -428,14 +439,16 @@ bool TrainingUnitChoicechipScreenState::isHebrew(const QString &text)
     return !text.isEmpty() && text.at(0).unicode() >= 0x05D0;
 }
 
-QString TrainingUnitChoicechipScreenState::feedbackPictureFor(int correctCount)
+QString TrainingUnitChoicechipScreenState::feedbackPictureFor(int correctCount, int units)
 {
     const QString folder = QStringLiteral("assets/pics/feedback/oktavenquiz/");
-    if (correctCount == 48)
+    if (units <= 0 || correctCount < 0 || correctCount > units)
+        return folder + QStringLiteral("Feedback0-40.png");
+    if (correctCount == units)
         return folder + QStringLiteral("Feedback48.png");
-    if (correctCount >= 45 && correctCount <= 47)
+    if (correctCount * 48 >= units * 45)
         return folder + QStringLiteral("Feedback45-47.png");
-    if (correctCount >= 40 && correctCount <= 44)
+    if (correctCount * 48 >= units * 40)
         return folder + QStringLiteral("Feedback40-44.png");
     return folder + QStringLiteral("Feedback0-40.png");
 }

@@ -55,6 +55,8 @@ class TrainingUnitChoicechipScreenState : public QObject
     // The application's bloc (ExamUnitProvider.bloc); found from the parent
     // chain when not given.
     Q_PROPERTY(ExamUnitBloc *bloc READ bloc WRITE setBloc NOTIFY configurationChanged)
+    // Grade the result for the exam list's own length rather than for 48.
+    Q_PROPERTY(bool scaledGrading READ scaledGrading WRITE setScaledGrading NOTIFY configurationChanged)
 
     Q_PROPERTY(View view READ view NOTIFY changed)
     Q_PROPERTY(bool backButtonShown READ backButtonShown NOTIFY changed)
@@ -92,6 +94,8 @@ public:
 
     ExamUnitBloc *bloc() const { return m_bloc; }
     void setBloc(ExamUnitBloc *bloc);
+    bool scaledGrading() const { return m_scaledGrading; }
+    void setScaledGrading(bool scaled);
 
     // Opening: starts generating the Game and prepares the hint animation.
     Q_INVOKABLE void open();
@@ -136,8 +140,9 @@ public:
     static QString getTaskLeft(const QString &task);
     static QString getAdditionalTasks(const std::optional<QStringList> &tasks);
     static bool isHebrew(const QString &text);
-    // The feedback picture for a number of correct answers (graded for 48).
-    static QString feedbackPictureFor(int correctCount);
+    // The feedback picture for a number of correct answers out of `units`:
+    // all right, at least 45/48 of them, at least 40/48, or fewer.
+    static QString feedbackPictureFor(int correctCount, int units = 48);
 
     static inline const QColor green = QColor::fromRgba(0xFF43A047);
     static inline const QColor red = QColor::fromRgba(0xFFE53935);
@@ -161,6 +166,7 @@ private:
 
     GameModel m_gameModel;
     QPointer<ExamUnitBloc> m_bloc;
+    bool m_scaledGrading = false;
     ChoiceListModel *m_choices;
 
     ExamUnitPtr m_currentExamUnit;

@@ -1,0 +1,83 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Korvalin
+
+// One round of the card box on the quiz page's look. The state decides
+// everything; this file lists the parts. Keys: 1-9 pick, arrows and Tab walk
+// the choices, Return/Enter/Space pick the focused one or press "Weiter",
+// Escape leaves.
+FocusScope {
+    id: page
+    objectName: "CardBoxScreen"
+
+    // Aspect keys asked ("bedeutung", "zahl"); empty: both.
+    property var aspects: []
+    // Letters to practise now, due or not.
+    property var focusLetters: []
+
+    readonly property alias boxState: box
+    readonly property bool desktop: Layout.desktop
+    readonly property real h: height
+    property bool keyboardUser: false
+
+    Accessible.role: Accessible.Pane
+    Accessible.name: box.title
+
+    CardBoxScreenState {
+        id: box
+        aspects: page.aspects
+        focusLetters: page.focusLetters
+        onChanged: page.followFocus()
+    }
+    Component.onCompleted: box.open()
+
+    function close() {
+        const stack = page.StackView.view
+        if (stack && stack.currentItem === page)
+            stack.pop()
+    }
+
+    function followFocus() {
+        if (page.StackView.view && page.StackView.status !== StackView.Active)
+            return
+        if (!page.activeFocus)
+            page.forceActiveFocus()
+        if (end.visible)
+            end.focusButton(page.keyboardUser)
+        else if (box.view === CardBoxScreenState.Question && page.keyboardUser && !card.chipFocused())
+            card.focusChip(0)
+    }
+
+    Keys.onPressed: (event) => page.keyboardUser = card.handleKey(event) || page.keyboardUser
+
+    Background {
+        anchors.fill: parent
+    }
+    LoadingView {
+        anchors.fill: parent
+        visible: box.view === CardBoxScreenState.Loading
+    }
+    CardBoxCardView {
+        id: card
+        anchors.fill: parent
+        boxState: box
+        desktop: page.desktop
+        h: page.h
+        visible: box.view === CardBoxScreenState.Question || box.view === CardBoxScreenState.Answered
+    }
+    CardBoxEndView {
+        id: end
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 40, page.desktop ? page.h * 1.2 : 600)
+        boxState: box
+        desktop: page.desktop
+        h: page.h
+        visible: box.view === CardBoxScreenState.Finished || box.view === CardBoxScreenState.NothingDue
+                 || box.view === CardBoxScreenState.Failed
+        onDone: page.close()
+    }
+    BackButton {
+        id: back
+        visible: box.view !== CardBoxScreenState.Loading
+    }
+}

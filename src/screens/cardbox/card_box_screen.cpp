@@ -1,0 +1,347 @@
+#include "card_box_screen.h"
+
+#include "globals/global_enums.h"
+#include "platform/tasks.h"
+#include "record/learner_record.h"
+
+#include <QJsonDocument>
+
+namespace {
+const QColor kGreen = QColor::fromRgba(0xFF43A047);
+const QColor kRed = QColor::fromRgba(0xFFE53935);
+const QColor kTransparent = QColor::fromRgba(0x00000000);
+
+CardBox::Card fromRecord(const CardBoxCard &c) { return {c.letter, c.aspect, c.compartment, c.lastAsked, c.due}; }
+CardBoxCard toRecord(const CardBox::Card &c) { return {c.letter, c.aspect, c.compartment, c.lastAsked, c.due}; }
+
+bool isHebrew(const QString &text) { return !text.isEmpty() && text.at(0).unicode() >= 0x05D0; }
+
+// The record keeps its own order of writes; nothing here waits for them.
+template<typename T>
+void write(LearnerRecord &record, QCoro::Task<T> task)
+{
+    Tasks::start(std::move(task), &record, [] {}, [](const QString &) {});
+}
+} // namespace
+
+// ---- choices ---------------------------------------------------------------
+
+CardBoxChoices::CardBoxChoices(CardBoxScreenState *state) : QAbstractListModel(state), m_state(state) { }
+
+int CardBoxChoices::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_state->options().size());
+}
+
+QVariant CardBoxChoices::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_state->options().size())
+        return {};
+    const QString &title = m_state->options().at(index.row());
+    switch (role) {
+    case TitleRole: return title;
+    case HebrewRole: return isHebrew(title);
+    case SelectedRole: return m_state->selectedIndex() == index.row();
+    case FillRole: return m_state->fillOf(index.row());
+    case VerdictRole: return m_state->verdictOf(index.row());
+    }
+    return {};
+}
+
+QHash<int, QByteArray> CardBoxChoices::roleNames() const
+{
+    return {{TitleRole, "title"}, {HebrewRole, "hebrew"}, {SelectedRole, "selected"}, {FillRole, "fill"},
+            {VerdictRole, "verdict"}};
+}
+
+void CardBoxChoices::reset()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+void CardBoxChoices::refresh(QList<int> roles)
+{
+    if (rowCount() > 0)
+        emit dataChanged(index(0), index(rowCount() - 1), roles);
+}
+
+// ---- state -----------------------------------------------------------------
+
+struct CardBoxScreenState::Loaded
+{
+    CardBoxDeck deck;
+    QList<CardBoxCard> stored;
+    QString limit;
+    QString round;
+};
+
+CardBoxScreenState::CardBoxScreenState(QObject *parent)
+    : QObject(parent), m_random(RandomSource::system()), m_choices(new CardBoxChoices(this)),
+      m_hint(new QVariantAnimation(this))
+{
+    // The right option pulses after a wrong pick, as on the quiz page.
+    m_hint->setDuration(1000);
+    m_hint->setStartValue(kTransparent);
+    m_hint->setEndValue(kGreen);
+    connect(m_hint, &QVariantAnimation::valueChanged, this, [this] { m_choices->refresh({CardBoxChoices::FillRole}); });
+    connect(m_hint, &QAbstractAnimation::finished, this, [this] {
+        m_hint->setDirection(m_hint->direction() == QAbstractAnimation::Forward ? QAbstractAnimation::Backward
+                                                                                 : QAbstractAnimation::Forward);
+        m_hint->start();
+    });
+}
+
+CardBoxScreenState::~CardBoxScreenState() { m_hint->stop(); }
+
+void CardBoxScreenState::setAspects(QStringList aspects)
+{
+    if (m_aspects == aspects)
+        return;
+    m_aspects = std::move(aspects);
+    emit configurationChanged();
+}
+
+void CardBoxScreenState::setFocusLetters(QStringList letters)
+{
+    if (m_focusLetters == letters)
+        return;
+    m_focusLetters = std::move(letters);
+    emit configurationChanged();
+}
+
+LearnerRecord &CardBoxScreenState::record() const { return m_record ? *m_record : learnerRecord(); }
+
+QDateTime CardBoxScreenState::now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
+
+QStringList CardBoxScreenState::askedAspects() const
+{
+    // Only the two aspects the card box knows, in their fixed order.
+    QStringList asked;
+    for (const QString &aspect : {QStringLiteral("bedeutung"), QStringLiteral("zahl")})
+        if (m_aspects.isEmpty() || m_aspects.contains(aspect))
+            asked.append(aspect);
+    return asked;
+}
+
+QString CardBoxScreenState::aspectName(const QString &aspect)
+{
+    return aspect == QLatin1String("zahl") ? QStringLiteral("Wert") : QStringLiteral("Bedeutung");
+}
+
+void CardBoxScreenState::open()
+{
+    if (m_opened)
+        return;
+    m_opened = true;
+    // Everything the round needs, read one after another; the record and the
+    // letter database outlive any page.
+    auto load = [](LearnerRecord *record, KorvalinDB *db) -> QCoro::Task<Loaded> {
+        Loaded loaded{co_await CardBoxDeck::load(*db), {}, {}, {}};
+        loaded.stored = co_await record->cardBox();
+        loaded.limit = co_await record->setting(limitSetting, QString::number(defaultLimit));
+        loaded.round = co_await record->setting(roundSetting, QString());
+        co_return loaded;
+    };
+    Tasks::start(load(&record(), &gDB()), this, [this](Loaded loaded) { begin(std::move(loaded)); },
+                 [this](const QString &error) {
+                     m_errorDetail = error;
+                     m_view = View::Failed;
+                     emit changed();
+                 });
+}
+
+void CardBoxScreenState::begin(Loaded loaded)
+{
+    m_deck = std::move(loaded.deck);
+    const QStringList aspects = askedAspects();
+    const QList<CardBox::Key> keys = m_deck->keys(aspects, m_focusLetters);
+    QList<CardBox::Card> stored;
+    for (const CardBoxCard &c : std::as_const(loaded.stored))
+        stored.append(fromRecord(c));
+    m_cards = CardBox::cardsFor(keys, stored);
+
+    if (!m_focusLetters.isEmpty()) {
+        m_round = CardBoxRound::start(aspects, m_cards);
+    } else {
+        const auto saved = CardBoxRound::fromJson(QJsonDocument::fromJson(loaded.round.toUtf8()).object());
+        if (saved && !saved->finished() && saved->aspects == aspects) {
+            // Cards the letters no longer have are dropped from the round.
+            m_round = saved;
+            const qsizetype before = m_round->queue.size();
+            m_round->queue.removeIf([&](const CardBox::Key &k) { return !keys.contains(k); });
+            m_round->total -= int(before - m_round->queue.size());
+        } else {
+            bool ok = false;
+            const int limit = loaded.limit.toInt(&ok);
+            m_round = CardBoxRound::start(aspects, CardBox::dueCards(m_cards, now(), ok && limit > 0 ? limit : defaultLimit));
+        }
+        storeRound();
+    }
+    if (m_round->finished()) {
+        m_view = View::NothingDue;
+        emit changed();
+        return;
+    }
+    showCard();
+}
+
+void CardBoxScreenState::showCard()
+{
+    m_hint->stop();
+    m_hint->setDirection(QAbstractAnimation::Forward);
+    m_hint->setCurrentTime(0);
+    m_options = m_deck->options(m_round->queue.first(), *m_random);
+    m_selected = -1;
+    m_view = View::Question;
+    m_choices->reset();
+    emit changed();
+}
+
+void CardBoxScreenState::storeRound()
+{
+    if (!m_focusLetters.isEmpty() || !m_round)
+        return;
+    const QString json = m_round->finished()
+        ? QString()
+        : QString::fromUtf8(QJsonDocument(m_round->toJson()).toJson(QJsonDocument::Compact));
+    write(record(), record().setSetting(roundSetting, json));
+}
+
+void CardBoxScreenState::pick(int index)
+{
+    if (m_view != View::Question || index < 0 || index >= m_options.size())
+        return;
+    m_selected = index;
+    const CardBox::Key key = m_round->queue.first();
+    const bool right = m_options.at(index) == rightOption();
+    const QDateTime at = now();
+    for (CardBox::Card &card : m_cards) {
+        if (card.key() != key)
+            continue;
+        const int before = card.compartment;
+        card = CardBox::answered(card, right, at);
+        m_round->answer(right, card.compartment > before);
+        // Card, answer and round at once: closing now loses nothing.
+        write(record(), record().saveCards({toRecord(card)}));
+        write(record(), record().addAnswer({key.letter, QStringLiteral("hebr_buchstabe"), key.aspect, right, at}));
+        storeRound();
+        break;
+    }
+    if (!right)
+        m_hint->start();
+    m_view = View::Answered;
+    m_choices->refresh({CardBoxChoices::SelectedRole, CardBoxChoices::FillRole, CardBoxChoices::VerdictRole});
+    emit changed();
+}
+
+void CardBoxScreenState::weiter()
+{
+    if (m_view != View::Answered)
+        return;
+    if (m_round->finished()) {
+        m_hint->stop();
+        m_view = View::Finished;
+        m_options.clear();
+        m_selected = -1;
+        m_choices->reset();
+        emit changed();
+        return;
+    }
+    showCard();
+}
+
+QString CardBoxScreenState::title() const
+{
+    QStringList names;
+    for (const QString &aspect : askedAspects())
+        names.append(aspectName(aspect));
+    return QStringLiteral("Zettelkasten: ") + names.join(QStringLiteral(" und "));
+}
+
+QString CardBoxScreenState::task() const
+{
+    return (m_view == View::Question || m_view == View::Answered) ? m_round->queue.first().letter : QString();
+}
+
+QString CardBoxScreenState::askedText() const
+{
+    if (m_view != View::Question && m_view != View::Answered)
+        return QString();
+    return QStringLiteral("Gesucht: ") + aspectName(m_round->queue.first().aspect);
+}
+
+QString CardBoxScreenState::rightOption() const
+{
+    if (!m_round || m_round->finished() || !m_deck)
+        return QString();
+    const CardBox::Key &key = m_round->queue.first();
+    return m_deck->value(key.letter, key.aspect);
+}
+
+QString CardBoxScreenState::progressText() const
+{
+    if (m_cards.isEmpty())
+        return QString();
+    QString text = CardBox::progressText(m_cards);
+    if ((m_view == View::Question || m_view == View::Answered) && m_round)
+        text += QStringLiteral("\nKarte %1 / %2").arg(m_round->asked + (m_view == View::Question ? 1 : 0)).arg(m_round->total);
+    return text;
+}
+
+QColor CardBoxScreenState::fillOf(int index) const
+{
+    if (m_selected < 0 || index < 0 || index >= m_options.size())
+        return kTransparent;
+    const bool right = m_options.at(index) == rightOption();
+    if (index == m_selected)
+        return right ? kGreen : kRed;
+    return right ? m_hint->currentValue().value<QColor>() : kTransparent;
+}
+
+QString CardBoxScreenState::verdictOf(int index) const
+{
+    if (m_selected < 0 || index < 0 || index >= m_options.size())
+        return QString();
+    const bool right = m_options.at(index) == rightOption();
+    if (index == m_selected)
+        return right ? QStringLiteral("gewählt, richtig") : QStringLiteral("gewählt, falsch");
+    return right ? QStringLiteral("die richtige Antwort") : QString();
+}
+
+QString CardBoxScreenState::verdictText() const
+{
+    if (m_selected < 0)
+        return QString();
+    const QString right = rightOption();
+    return m_options.at(m_selected) == right ? QStringLiteral("Richtig") : QStringLiteral("Falsch, richtig ist ") + right;
+}
+
+QString CardBoxScreenState::headline() const
+{
+    switch (m_view) {
+    case View::Finished: return QStringLiteral("Runde geschafft!");
+    case View::NothingDue:
+        return m_cards.isEmpty() ? QStringLiteral("Zu diesen Buchstaben gibt es keine Karten.")
+                                 : QStringLiteral("Heute sind keine Karten fällig.");
+    case View::Failed: return QStringLiteral("Der Zettelkasten konnte nicht geöffnet werden.");
+    default: return QString();
+    }
+}
+
+QStringList CardBoxScreenState::summary() const
+{
+    QStringList lines;
+    if (m_view == View::Finished && m_round) {
+        lines.append(QStringLiteral("%1 von %2 Karten richtig.").arg(m_round->right).arg(m_round->total));
+        lines.append(m_round->movedUp == 1 ? QStringLiteral("1 Karte ist ein Fach aufgestiegen.")
+                                           : QStringLiteral("%1 Karten sind ein Fach aufgestiegen.").arg(m_round->movedUp));
+    }
+    if (m_view == View::Finished || m_view == View::NothingDue) {
+        if (!m_cards.isEmpty()) {
+            lines.append(CardBox::nextDueText(m_cards, now()));
+            lines.append(CardBox::progressText(m_cards));
+        }
+    }
+    return lines;
+}

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "game/card_box.h"
+#include "game/card_box_deck.h"
+
+#include <QAbstractListModel>
+#include <QColor>
+#include <QObject>
+#include <QVariantAnimation>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class LearnerRecord;
+class CardBoxScreenState;
+
+// The options of the card on screen, with the roles of the quiz page's chips
+// (title, hebrew, selected, fill, verdict), so the same chips show them.
+class CardBoxChoices : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    enum Role { TitleRole = Qt::UserRole + 1, HebrewRole, SelectedRole, FillRole, VerdictRole };
+
+    explicit CardBoxChoices(CardBoxScreenState *state);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    void reset();
+    void refresh(QList<int> roles);
+
+private:
+    CardBoxScreenState *m_state;
+};
+
+// One round of the Leitner card box. Opening reads the letters, the stored
+// box and an open round from the learner's record; each answer is written
+// back at once (card, answer and what is left of the round), so a program
+// closed in the middle continues the round where it stopped.
+class CardBoxScreenState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+    // The aspect keys asked, of "bedeutung" and "zahl"; empty: both.
+    Q_PROPERTY(QStringList aspects READ aspects WRITE setAspects NOTIFY configurationChanged)
+    // Practise just these letters now, due or not; such a round is not kept.
+    Q_PROPERTY(QStringList focusLetters READ focusLetters WRITE setFocusLetters NOTIFY configurationChanged)
+
+    Q_PROPERTY(View view READ view NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY configurationChanged)
+    Q_PROPERTY(QString task READ task NOTIFY changed)
+    Q_PROPERTY(QString askedText READ askedText NOTIFY changed)
+    Q_PROPERTY(CardBoxChoices *choices READ choices CONSTANT)
+    Q_PROPERTY(bool hasSelected READ hasSelected NOTIFY changed)
+    Q_PROPERTY(bool weiterEnabled READ hasSelected NOTIFY changed)
+    Q_PROPERTY(QString progressText READ progressText NOTIFY changed)
+    Q_PROPERTY(QString verdictText READ verdictText NOTIFY changed)
+    Q_PROPERTY(QString headline READ headline NOTIFY changed)
+    Q_PROPERTY(QStringList summary READ summary NOTIFY changed)
+    Q_PROPERTY(QString errorDetail READ errorDetail NOTIFY changed)
+
+public:
+    // Loading: letters and record are being read. Question / Answered: a card
+    // before and after its pick. Finished: the round's end page. NothingDue:
+    // no card is due now. Failed: the letters could not be read.
+    enum class View { Loading, Question, Answered, Finished, NothingDue, Failed };
+    Q_ENUM(View)
+
+    static inline const QString roundSetting = QStringLiteral("zettelkasten_runde");
+    static inline const QString limitSetting = QStringLiteral("karten_pro_runde");
+    static constexpr int defaultLimit = 20;
+
+    explicit CardBoxScreenState(QObject *parent = nullptr);
+    ~CardBoxScreenState() override;
+
+    QStringList aspects() const { return m_aspects; }
+    void setAspects(QStringList aspects);
+    QStringList focusLetters() const { return m_focusLetters; }
+    void setFocusLetters(QStringList letters);
+
+    // For tests: another record, clock or random source than the program's.
+    void setRecord(LearnerRecord *record) { m_record = record; }
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+    void setRandom(std::shared_ptr<RandomSource> random) { m_random = std::move(random); }
+
+    Q_INVOKABLE void open();
+    // A tap on the option at this place; ignored once picked.
+    Q_INVOKABLE void pick(int index);
+    // "Weiter": the next card or the end page; ignored before a pick.
+    Q_INVOKABLE void weiter();
+
+    View view() const { return m_view; }
+    QString title() const;
+    QString task() const;
+    QString askedText() const;
+    CardBoxChoices *choices() const { return m_choices; }
+    bool hasSelected() const { return m_selected >= 0; }
+    // "Fach 1: 12 · 2: 8 · 3: 5 · 4: 2 · 5: 0" and, during a round, "Karte 3 / 20".
+    QString progressText() const;
+    QString verdictText() const;
+    QString headline() const;
+    QStringList summary() const;
+    QString errorDetail() const { return m_errorDetail; }
+
+    const QStringList &options() const { return m_options; }
+    QString rightOption() const;
+    int selectedIndex() const { return m_selected; }
+    QColor fillOf(int index) const;
+    QString verdictOf(int index) const;
+    const std::optional<CardBoxRound> &round() const { return m_round; }
+    const QList<CardBox::Card> &cards() const { return m_cards; }
+
+    static QString aspectName(const QString &aspect);
+
+signals:
+    void configurationChanged();
+    void changed();
+
+private:
+    struct Loaded;
+    QCoro::Task<Loaded> load();
+    void begin(Loaded loaded);
+    void showCard();
+    void storeRound();
+    QStringList askedAspects() const;
+    LearnerRecord &record() const;
+    QDateTime now() const;
+
+    QStringList m_aspects;
+    QStringList m_focusLetters;
+    LearnerRecord *m_record = nullptr;
+    std::function<QDateTime()> m_clock;
+    std::shared_ptr<RandomSource> m_random;
+
+    CardBoxChoices *m_choices;
+    QVariantAnimation *m_hint;
+    View m_view = View::Loading;
+    bool m_opened = false;
+    std::optional<CardBoxDeck> m_deck;
+    QList<CardBox::Card> m_cards; // the box for the asked aspects
+    std::optional<CardBoxRound> m_round;
+    QStringList m_options;
+    int m_selected = -1;
+    QString m_errorDetail;
+};
