@@ -33,11 +33,12 @@ QList<CardBox::Card> CardBox::dueCards(const QList<Card> &cards, const QDateTime
     for (const Card &card : cards)
         if (isDue(card, now))
             due.append(card);
-    // An invalid date (a new card) sorts first among its compartment.
+    // Within a compartment the cards asked before come first, longest due
+    // first, so a card answered wrong is asked again before new ones.
     std::stable_sort(due.begin(), due.end(), [](const Card &a, const Card &b) {
         if (a.compartment != b.compartment)
             return a.compartment < b.compartment;
-        return a.due.isValid() != b.due.isValid() ? !a.due.isValid() : a.due < b.due;
+        return a.due.isValid() != b.due.isValid() ? a.due.isValid() : a.due < b.due;
     });
     return due.mid(0, std::max(limit, 0));
 }

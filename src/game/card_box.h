@@ -53,7 +53,8 @@ public:
     static QList<Card> cardsFor(const QList<Key> &keys, const QList<Card> &stored);
 
     // The cards a round asks: the due ones, lowest compartment first, then
-    // the longest overdue, then in the given order; at most `limit`.
+    // the longest overdue, new cards last, then in the given order; at most
+    // `limit`.
     static QList<Card> dueCards(const QList<Card> &cards, const QDateTime &now, int limit);
 
     // The card after an answer given at `now`.

@@ -56,8 +56,8 @@ private slots:
         };
         const Day days[] = {
             {0, 10, 0, "abcd", "b", "Fach 1: 3 · 2: 3 · 3: 0 · 4: 0 · 5: 0"},
-            // Same evening: only compartment 1 is due again, new cards first.
-            {0, 23, 30, "efb", "", "Fach 1: 0 · 2: 6 · 3: 0 · 4: 0 · 5: 0"},
+            // Same evening: only compartment 1 is due again, the missed card first.
+            {0, 23, 30, "bef", "", "Fach 1: 0 · 2: 6 · 3: 0 · 4: 0 · 5: 0"},
             // Asked late the day before, due from midnight on.
             {1, 0, 0, "abcd", "c", "Fach 1: 1 · 2: 2 · 3: 3 · 4: 0 · 5: 0"},
             // The lowest compartment first.

@@ -1,0 +1,200 @@
+// The card box page's state over the shipped letters and a record file of
+// its own, on a given clock: a round played and stored answer by answer, a
+// restart in the middle, the next day, nothing due, practice of chosen letters.
+#include "support/fixture.h"
+
+#include "record/learner_record.h"
+#include "screens/cardbox/card_box_screen.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace Fixture;
+using View = CardBoxScreenState::View;
+
+namespace {
+const QDate kMonday(2026, 3, 2);
+QDateTime at(int day, int hour = 10) { return QDateTime(kMonday.addDays(day), QTime(hour, 0)); }
+} // namespace
+
+class TestCardBoxScreen : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    int files = 0;
+    QString path;
+    std::unique_ptr<LearnerRecord> record;
+    QDateTime now = at(0);
+
+    std::unique_ptr<CardBoxScreenState> openBox(QStringList aspects, QStringList focus = {})
+    {
+        auto box = std::make_unique<CardBoxScreenState>();
+        box->setRecord(record.get());
+        box->setClock([this] { return now; });
+        box->setRandom(RandomSource::seeded(3));
+        box->setAspects(aspects);
+        box->setFocusLetters(focus);
+        box->open();
+        [&] { QTRY_VERIFY(box->view() != View::Loading); }();
+        return box;
+    }
+
+    int rightIndex(const CardBoxScreenState &box) { return int(box.options().indexOf(box.rightOption())); }
+    int wrongIndex(const CardBoxScreenState &box) { return rightIndex(box) == 0 ? 1 : 0; }
+
+    // Answers the card on screen and moves on.
+    void answer(CardBoxScreenState &box, bool right)
+    {
+        QCOMPARE(box.view(), View::Question);
+        box.pick(right ? rightIndex(box) : wrongIndex(box));
+        QCOMPARE(box.view(), View::Answered);
+        box.weiter();
+    }
+
+    // The program ends and starts again on the same file.
+    void restart()
+    {
+        record.reset();
+        record = std::make_unique<LearnerRecord>(path);
+    }
+
+    QList<CardBoxCard> storedCards() { return await(record->cardBox()); }
+    QString storedRound() { return await(record->setting(CardBoxScreenState::roundSetting, "none")); }
+
+private slots:
+    void initTestCase()
+    {
+        const QString letters = dir.filePath("letters.db");
+        QVERIFY(QFile::copy(assetFolder() + "/KorvalinTrainerDB.db", letters));
+        useDatabase(letters);
+    }
+
+    void init()
+    {
+        path = dir.filePath(QStringLiteral("r%1/Lernstand.db").arg(++files));
+        record = std::make_unique<LearnerRecord>(path);
+        now = at(0);
+    }
+    void cleanup() { record.reset(); }
+
+    void roundIsStoredAnswerByAnswerAndSurvivesARestart()
+    {
+        await(record->setSetting(CardBoxScreenState::limitSetting, "10"));
+        auto box = openBox({"zahl"});
+        QCOMPARE(box->view(), View::Question);
+        QCOMPARE(box->title(), "Zettelkasten: Wert");
+        QCOMPARE(box->task(), "א");
+        QCOMPARE(box->askedText(), "Gesucht: Wert");
+        QCOMPARE(box->progressText(), "Fach 1: 27 · 2: 0 · 3: 0 · 4: 0 · 5: 0\nKarte 1 / 10");
+        QCOMPARE(box->options().size(), 8);
+        QCOMPARE(box->options().count("1"), 1);
+        QCOMPARE(box->choices()->rowCount(), 8);
+
+        answer(*box, true);
+        answer(*box, true);
+        // A wrong pick: red on the pick, the right option pulses.
+        box->pick(wrongIndex(*box));
+        QCOMPARE(box->fillOf(wrongIndex(*box)), QColor::fromRgba(0xFFE53935));
+        QCOMPARE(box->verdictOf(rightIndex(*box)), "die richtige Antwort");
+        QCOMPARE(box->verdictText(), "Falsch, richtig ist 3");
+        const QColor before = box->fillOf(rightIndex(*box));
+        QTRY_VERIFY(box->fillOf(rightIndex(*box)) != before);
+        box->pick(rightIndex(*box)); // a second tap changes nothing
+        QCOMPARE(box->round()->asked, 3);
+        QCOMPARE(box->progressText(), "Fach 1: 25 · 2: 2 · 3: 0 · 4: 0 · 5: 0\nKarte 3 / 10");
+        box->weiter();
+        QCOMPARE(box->task(), "ד");
+        QCOMPARE(box->progressText(), "Fach 1: 25 · 2: 2 · 3: 0 · 4: 0 · 5: 0\nKarte 4 / 10");
+
+        // Closed with the fourth card on screen: the first three are kept.
+        box.reset();
+        restart();
+        QList<CardBoxCard> cards = storedCards();
+        QCOMPARE(cards.size(), 3);
+        for (const CardBoxCard &c : cards) {
+            QCOMPARE(c.compartment, c.letter == "ג" ? 1 : 2);
+            QCOMPARE(c.lastAsked, at(0));
+        }
+        box = openBox({"zahl"});
+        QCOMPARE(box->task(), "ד");
+        QCOMPARE(box->progressText(), "Fach 1: 25 · 2: 2 · 3: 0 · 4: 0 · 5: 0\nKarte 4 / 10");
+
+        for (int i = 4; i <= 10; ++i)
+            answer(*box, i != 5);
+        QCOMPARE(box->view(), View::Finished);
+        QCOMPARE(box->headline(), "Runde geschafft!");
+        QCOMPARE(box->summary(), (QStringList{"8 von 10 Karten richtig.", "8 Karten sind ein Fach aufgestiegen.",
+                                              "Die nächsten 19 Karten sind heute fällig.",
+                                              "Fach 1: 19 · 2: 8 · 3: 0 · 4: 0 · 5: 0"}));
+        QCOMPARE(storedRound(), "");
+        QCOMPARE(storedCards().size(), 10);
+        const auto weak = await(record->weakestLetters(5));
+        QCOMPARE(weak.size(), 2);
+
+        // The next day: compartment 1 first, then the cards due from today.
+        now = at(1);
+        box = openBox({"zahl"});
+        QCOMPARE(box->round()->total, 10);
+        QCOMPARE(box->task(), "ג");
+        QCOMPARE(box->progressText(), "Fach 1: 19 · 2: 8 · 3: 0 · 4: 0 · 5: 0\nKarte 1 / 10");
+    }
+
+    void nothingDueSaysWhen()
+    {
+        QList<CardBoxCard> all;
+        auto box = openBox({"zahl"});
+        for (const CardBox::Card &c : box->cards())
+            all.append({c.letter, c.aspect, 3, at(0), at(3, 0)});
+        await(record->saveCards(all));
+        await(record->setSetting(CardBoxScreenState::roundSetting, ""));
+        box = openBox({"zahl"});
+        QCOMPARE(box->view(), View::NothingDue);
+        QCOMPARE(box->headline(), "Heute sind keine Karten fällig.");
+        QCOMPARE(box->summary(), (QStringList{"Die nächsten 27 Karten sind am 05.03.2026 fällig.",
+                                              "Fach 1: 0 · 2: 0 · 3: 27 · 4: 0 · 5: 0"}));
+        box->pick(0);
+        box->weiter();
+        QCOMPARE(box->view(), View::NothingDue);
+    }
+
+    void chosenLettersAtOnceLeaveTheOpenRoundAlone()
+    {
+        auto box = openBox({"bedeutung", "zahl"});
+        QCOMPARE(box->round()->total, 20);
+        answer(*box, true);
+        const QString open = storedRound();
+        QVERIFY(open.contains("\"asked\":1"));
+
+        // Both aspects for ב, the value alone for the final form ך.
+        box = openBox({"bedeutung", "zahl"}, {"ב", "ך"});
+        QCOMPARE(box->round()->total, 3);
+        QCOMPARE(box->task(), "ב");
+        QCOMPARE(box->askedText(), "Gesucht: Bedeutung");
+        QCOMPARE(box->options().count("Haus"), 1);
+        answer(*box, false);
+        answer(*box, true);
+        QCOMPARE(box->task(), "ך");
+        answer(*box, true);
+        QCOMPARE(box->view(), View::Finished);
+        QCOMPARE(storedRound(), open);
+
+        // The open round goes on with its second card.
+        box = openBox({"bedeutung", "zahl"});
+        QCOMPARE(box->round()->asked, 1);
+        QCOMPARE(box->task(), "א");
+        QCOMPARE(box->askedText(), "Gesucht: Wert");
+        // Other aspects: a new round; the stored one is replaced.
+        box = openBox({"bedeutung"});
+        QCOMPARE(box->round()->asked, 0);
+        QCOMPARE(box->title(), "Zettelkasten: Bedeutung");
+        QVERIFY(storedRound().contains("\"aspects\":[\"bedeutung\"]"));
+
+        box = openBox({"zahl"}, {"nope"});
+        QCOMPARE(box->view(), View::NothingDue);
+        QCOMPARE(box->headline(), "Zu diesen Buchstaben gibt es keine Karten.");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCardBoxScreen)
+#include "tst_card_box_screen.moc"
