@@ -1,0 +1,245 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtTest
+import Korvalin
+
+// The two training ways of the option form through the real pages, on the
+// shipped letters and the run's own learner's record: a card box round
+// played with the mouse and with the keyboard, left in the middle and
+// continued, and 3er Oktaven over both aspects to its graded result. Each
+// layout is also saved as cardbox-*.png in the working folder.
+TestCase {
+    id: testCase
+    name: "CardBox"
+    width: 1280
+    height: 800
+    visible: true
+    when: windowShown
+
+    readonly property var values: ({
+        "א": "1", "ב": "2", "ג": "3", "ד": "4", "ה": "5", "ו": "6", "ז": "7", "ח": "8", "ט": "9",
+        "י": "10", "כ": "20", "ל": "30", "מ": "40", "נ": "50", "ס": "60", "ע": "70", "פ": "80",
+        "צ": "90", "ק": "100", "ר": "200", "ש": "300", "ת": "400",
+        "ך": "500", "ם": "600", "ן": "700", "ף": "800", "ץ": "900"
+    })
+    readonly property var meanings: ({
+        "א": "Rind", "ב": "Haus", "ג": "Kamel", "ד": "Tür", "ה": "Fenster", "ו": "Nagel", "ז": "Schwert",
+        "ח": "Zaun", "ט": "Schlange", "י": "Hand", "כ": "Handfläche", "ל": "Treiberstock", "מ": "Wasser",
+        "נ": "Fisch", "ס": "Stütze", "ע": "Auge", "פ": "Mund", "צ": "Angelhaken", "ק": "Nadelöhr",
+        "ר": "Kopf", "ש": "Zahn", "ת": "Zeichen"
+    })
+    readonly property var sizes: [
+        { tag: "desktop-1280x800", os: "linux", w: 1280, h: 800 },
+        { tag: "desktop-1920x1080", os: "linux", w: 1920, h: 1080 },
+        { tag: "phone-390x844", os: "android", w: 390, h: 844 },
+        { tag: "phone-844x390", os: "android", w: 844, h: 390 }
+    ]
+
+    Component {
+        id: frameComponent
+        AppFrame {
+            width: testCase.width
+            height: testCase.height
+        }
+    }
+
+    function cleanup() {
+        Layout.os = "linux"
+    }
+
+    // ---- helpers ----------------------------------------------------------------
+
+    function descendants(item, name) {
+        const found = []
+        const pending = [item]
+        while (pending.length > 0) {
+            const it = pending.shift()
+            if (it.objectName === name && it.visible)
+                found.push(it)
+            for (let i = 0; i < it.children.length; ++i)
+                pending.push(it.children[i])
+        }
+        return found
+    }
+    function one(item, name) {
+        const all = descendants(item, name)
+        verify(all.length === 1, name + ": " + all.length)
+        return all[0]
+    }
+    function chipsOf(page) {
+        return descendants(page, "choiceChip").sort((a, b) => a.index - b.index)
+    }
+
+    // The option form with a training way and aspects chosen; "Start" pressed.
+    function startTraining(way, aspects) {
+        const frame = createTemporaryObject(frameComponent, testCase)
+        verify(frame)
+        frame.forceActiveFocus()
+        const form = frame.stack.openRoute("/levelmenu")
+        tryCompare(frame.stack, "busy", false)
+        mouseClick(one(form, "radioTraining"))
+        mouseClick(one(form, way))
+        for (const aspect of aspects)
+            mouseClick(one(form, aspect))
+        mouseClick(one(form, "startButton"))
+        tryCompare(frame.stack, "depth", 2)
+        tryCompare(frame.stack, "busy", false)
+        return { frame: frame, form: form, page: frame.stack.currentItem }
+    }
+
+    function waitForCard(page) {
+        tryVerify(() => page.boxState.view === CardBoxScreenState.Question && chipsOf(page).length === 8, 10000)
+        wait(0) // the centred rows are placed a turn after the chips appear
+    }
+    function rightAnswer(page, task, asked) {
+        return asked === "Gesucht: Bedeutung" ? meanings[task] : values[task]
+    }
+    function rightChip(page) {
+        const right = rightAnswer(page, one(page, "taskText").text, one(page, "askedText").text)
+        return chipsOf(page).find(c => c.title === right)
+    }
+    function cardNumber(page) {
+        const m = page.boxState.progressText.match(/Karte (\d+) \/ (\d+)/)
+        return m ? [Number(m[1]), Number(m[2])] : [0, 0]
+    }
+    function snap(frame, name) {
+        grabImage(frame).save("cardbox-" + name + ".png")
+    }
+
+    // ---- tests ------------------------------------------------------------------
+
+    function test_roundWithTheMouseLeftAndContinued() {
+        let o = startTraining("radioSlipbox", ["switchWert"])
+        compare(o.page.objectName, "CardBoxScreen")
+        waitForCard(o.page)
+        compare(one(o.page, "cardBoxTitle").text, "Zettelkasten: Wert")
+        compare(one(o.page, "askedText").text, "Gesucht: Wert")
+        verify(/^Fach 1: \d+ · 2: \d+ · 3: \d+ · 4: \d+ · 5: \d+\nKarte 1 \/ \d+$/.test(one(o.page, "progressText").text))
+        const total = cardNumber(o.page)[1]
+        verify(total > 3)
+        verify(!one(o.page, "weiterButton").enabled)
+        snap(o.frame, "question")
+
+        // A wrong pick first: red, and the right chip pulses.
+        const wrong = chipsOf(o.page).find(c => c !== rightChip(o.page))
+        const right = rightChip(o.page)
+        mouseClick(wrong)
+        compare(wrong.fill, Qt.rgba(0xE5 / 255, 0x39 / 255, 0x35 / 255, 1))
+        const first = right.fill
+        tryVerify(() => right.fill !== first)
+        snap(o.frame, "answered-wrong")
+        mouseClick(one(o.page, "weiterButton"))
+        for (let n = 2; n <= 3; ++n) {
+            waitForCard(o.page)
+            compare(cardNumber(o.page)[0], n)
+            mouseClick(rightChip(o.page))
+            compare(rightChip(o.page).fill, Qt.rgba(0x43 / 255, 0xA0 / 255, 0x47 / 255, 1))
+            mouseClick(one(o.page, "weiterButton"))
+        }
+        waitForCard(o.page)
+        const fourth = one(o.page, "taskText").text
+
+        // Left with the fourth card on screen; the next opening goes on there.
+        keyClick(Qt.Key_Escape)
+        tryCompare(o.frame.stack, "depth", 1)
+        o = startTraining("radioSlipbox", ["switchWert"])
+        waitForCard(o.page)
+        compare(cardNumber(o.page), [4, total])
+        compare(one(o.page, "taskText").text, fourth)
+
+        for (let n = 4; n <= total; ++n) {
+            waitForCard(o.page)
+            mouseClick(rightChip(o.page))
+            mouseClick(one(o.page, "weiterButton"))
+        }
+        tryCompare(o.page.boxState, "view", CardBoxScreenState.Finished)
+        compare(one(o.page, "endHeadline").text, "Runde geschafft!")
+        const lines = descendants(o.page, "endLine").map(l => l.text)
+        compare(lines[0], (total - 1) + " von " + total + " Karten richtig.")
+        compare(lines[1], (total - 1) + " Karten sind ein Fach aufgestiegen.")
+        verify(lines[2].endsWith("fällig."))
+        snap(o.frame, "end")
+        mouseClick(one(o.page, "backToMenu"))
+        tryCompare(o.frame.stack, "depth", 1)
+    }
+
+    function test_roundWithTheKeyboard() {
+        const o = startTraining("radioSlipbox", ["switchBedeutung", "switchWert"])
+        const page = o.page
+        waitForCard(page)
+        compare(one(page, "cardBoxTitle").text, "Zettelkasten: Bedeutung und Wert")
+        const total = cardNumber(page)[1]
+        // Arrows reach the chips; Return picks the focused one.
+        keyClick(Qt.Key_Right)
+        verify(chipsOf(page)[0].activeFocus)
+        keyClick(Qt.Key_Right)
+        verify(chipsOf(page)[1].activeFocus)
+        const picked = chipsOf(page)[1]
+        keyClick(Qt.Key_Return)
+        verify(page.boxState.hasSelected)
+        verify(picked.selected)
+        verify(one(page, "weiterButton").activeFocus)
+        keyClick(Qt.Key_1) // inert once picked
+        verify(picked.selected)
+        const start = cardNumber(page)[0]
+        keyClick(Qt.Key_Return)
+        for (let n = start + 1; n <= total; ++n) {
+            waitForCard(page)
+            compare(cardNumber(page)[0], n)
+            keyClick(Qt.Key_1 + rightChip(page).index)
+            verify(rightChip(page).selected)
+            keyClick(Qt.Key_Space)
+        }
+        tryCompare(page.boxState, "view", CardBoxScreenState.Finished)
+        tryVerify(() => one(page, "backToMenu").activeFocus)
+        keyClick(Qt.Key_Return)
+        tryCompare(o.frame.stack, "depth", 1)
+    }
+
+    // Both aspects of 3er Oktaven: twice the units, graded for 96.
+    function test_octavesWithBothAspects() {
+        const o = startTraining("radioOctaves", ["switchBedeutung", "switchWert"])
+        const page = o.page
+        compare(page.objectName, "TrainingUnitChoicechipScreen")
+        compare(one(page, "unitTitle").text, "Hebr. Buchstabe - Bedeutung und Wert")
+        for (let n = 1; n <= 96; ++n) {
+            tryVerify(() => page.unitState.pickable && page.unitState.progressText.endsWith("G: " + n + " / 96")
+                      && chipsOf(page).length > 0, 10000, "unit " + n)
+            const task = one(page, "taskText").text
+            // The meanings come first, then the values.
+            const right = n <= 48 ? meanings[task] : values[task]
+            const chip = chipsOf(page).find(c => c.title === right)
+            verify(chip, "unit " + n)
+            keyClick(Qt.Key_1 + chip.index)
+            keyClick(Qt.Key_Return)
+        }
+        tryCompare(page.unitState, "view", TrainingUnitChoicechipScreenState.Result)
+        compare(one(page, "resultText").text, "Richtige Antworten:\n96 von 96")
+        verify(String(one(page, "feedbackPicture").source).endsWith("Feedback48.png"))
+    }
+
+    // Every size: the card and the end page inside the window.
+    function test_layouts_data() { return sizes }
+    function test_layouts(data) {
+        Layout.os = data.os
+        testCase.width = data.w
+        testCase.height = data.h
+        tryVerify(() => testCase.Window.width === data.w && testCase.Window.height === data.h)
+        const o = startTraining("radioSlipbox", ["switchBedeutung", "switchWert"])
+        waitForCard(o.page)
+        mouseClick(chipsOf(o.page).find(c => c !== rightChip(o.page)))
+        wait(50)
+        for (const name of ["taskText", "weiterButton", "progressText", "cardBoxTitle"]) {
+            const it = one(o.page, name)
+            const r = it.mapToItem(o.page, 0, 0)
+            verify(r.x >= -0.5 && r.x + it.width <= data.w + 0.5, name + " across")
+        }
+        for (const chip of chipsOf(o.page)) {
+            const r = chip.mapToItem(o.page, 0, 0)
+            verify(r.x >= -0.5 && r.x + chip.width <= data.w + 0.5, chip.title)
+        }
+        snap(o.frame, data.tag)
+        testCase.width = 1280
+        testCase.height = 800
+    }
+}
