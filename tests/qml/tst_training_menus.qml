@@ -194,13 +194,17 @@ TestCase {
         verify(!one(page, "switchBedeutung").checked)
         verify(!start.enabled)
 
-        // Pressing the enabled "Start" or the gear leads nowhere.
+        // "Start" opens the chosen way of training.
         mouseClick(one(page, "radioSlipbox"))
         mouseClick(one(page, "switchBedeutung"))
         verify(start.enabled)
         mouseClick(start)
-        mouseClick(one(page, "optionsButton"))
-        compare(o.frame.stack.depth, 2)
+        tryCompare(o.frame.stack, "depth", 3)
+        tryCompare(o.frame.stack, "busy", false)
+        compare(o.frame.stack.currentItem.objectName, "CardBoxScreen")
+        compare(o.frame.stack.currentItem.aspects, ["bedeutung"])
+        keyClick(Qt.Key_Escape)
+        tryCompare(o.frame.stack, "depth", 2)
         compare(o.frame.stack.currentItem, page)
     }
 
