@@ -26,6 +26,7 @@ const QList<std::pair<QString, QString>> &screenFolders()
         {kScreenUnit, QStringLiteral("training")},
         {kScreenPuzzleOverview, QStringLiteral("puzzle")},
         {QStringLiteral("Puzzle"), QStringLiteral("puzzle")},
+        {QStringLiteral("CardBoxScreen"), QStringLiteral("cardbox")},
     };
     return folders;
 }
