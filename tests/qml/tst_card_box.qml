@@ -16,18 +16,6 @@ TestCase {
     visible: true
     when: windowShown
 
-    readonly property var values: ({
-        "א": "1", "ב": "2", "ג": "3", "ד": "4", "ה": "5", "ו": "6", "ז": "7", "ח": "8", "ט": "9",
-        "י": "10", "כ": "20", "ל": "30", "מ": "40", "נ": "50", "ס": "60", "ע": "70", "פ": "80",
-        "צ": "90", "ק": "100", "ר": "200", "ש": "300", "ת": "400",
-        "ך": "500", "ם": "600", "ן": "700", "ף": "800", "ץ": "900"
-    })
-    readonly property var meanings: ({
-        "א": "Rind", "ב": "Haus", "ג": "Kamel", "ד": "Tür", "ה": "Fenster", "ו": "Nagel", "ז": "Schwert",
-        "ח": "Zaun", "ט": "Schlange", "י": "Hand", "כ": "Handfläche", "ל": "Treiberstock", "מ": "Wasser",
-        "נ": "Fisch", "ס": "Stütze", "ע": "Auge", "פ": "Mund", "צ": "Angelhaken", "ק": "Nadelöhr",
-        "ר": "Kopf", "ש": "Zahn", "ת": "Zeichen"
-    })
     readonly property var sizes: [
         { tag: "desktop-1280x800", os: "linux", w: 1280, h: 800 },
         { tag: "desktop-1920x1080", os: "linux", w: 1920, h: 1080 },
@@ -92,7 +80,7 @@ TestCase {
         wait(0) // the centred rows are placed a turn after the chips appear
     }
     function rightAnswer(page, task, asked) {
-        return asked === "Gesucht: Bedeutung" ? meanings[task] : values[task]
+        return probe.letterValue(task, asked === "Gesucht: Bedeutung" ? "bedeutung" : "zahl")
     }
     function rightChip(page) {
         const right = rightAnswer(page, one(page, "taskText").text, one(page, "askedText").text)
@@ -207,7 +195,7 @@ TestCase {
                       && chipsOf(page).length > 0, 10000, "unit " + n)
             const task = one(page, "taskText").text
             // The meanings come first, then the values.
-            const right = n <= 48 ? meanings[task] : values[task]
+            const right = probe.letterValue(task, n <= 48 ? "bedeutung" : "zahl")
             const chip = chipsOf(page).find(c => c.title === right)
             verify(chip, "unit " + n)
             keyClick(Qt.Key_1 + chip.index)

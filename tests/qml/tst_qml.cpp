@@ -1,7 +1,9 @@
 // Runs every tst_*.qml here against the real Korvalin module.
+#include "globals/global_enums.h"
 #include "models/game_model.h"
 #include "models/sublevel_screen_model.h"
 #include "platform/platform.h"
+#include "platform/tasks.h"
 #include "widgets/course_fonts.h"
 #include "widgets/layout_mode.h"
 
@@ -24,6 +26,13 @@ public:
     Q_INVOKABLE QStringList taskAspects(const QVariant &model) const { return model.value<GameModel>().taskAspects; }
     Q_INVOKABLE QStringList answerAspects(const QVariant &model) const { return model.value<GameModel>().answerAspects; }
     Q_INVOKABLE bool isGameModel(const QVariant &model) const { return model.metaType() == QMetaType::fromType<GameModel>(); }
+    // A letter's value of an aspect key, as the letter database holds it.
+    Q_INVOKABLE QString letterValue(const QString &letter, const QString &aspect) const
+    {
+        const Value value = Tasks::runBlocking(gDB().fetchAdditionalTask(
+            letter, getAlephbetDBColObj(QStringLiteral("hebr_buchstabe")), getAlephbetDBColObj(aspect)));
+        return value.value_or(QString());
+    }
     Q_INVOKABLE QVariantList sublevels(const QVariant &list) const
     {
         QVariantList out;
