@@ -42,7 +42,8 @@ FocusScope {
             return
         if (!page.activeFocus)
             page.forceActiveFocus()
-        if (end.visible)
+        if (box.view === CardBoxScreenState.Finished || box.view === CardBoxScreenState.NothingDue
+                || box.view === CardBoxScreenState.Failed)
             end.focusButton(page.keyboardUser)
         else if (box.view === CardBoxScreenState.Question && page.keyboardUser && !card.chipFocused())
             card.focusChip(0)
