@@ -137,10 +137,13 @@ void CardBoxScreenState::open()
     // Everything the round needs, read one after another; the record and the
     // letter database outlive any page.
     auto load = [](LearnerRecord *record, KorvalinDB *db) -> QCoro::Task<Loaded> {
-        Loaded loaded{co_await CardBoxDeck::load(*db), {}, {}, {}};
-        loaded.stored = co_await record->cardBox();
-        loaded.limit = co_await record->setting(limitSetting, QString::number(defaultLimit));
-        loaded.round = co_await record->setting(roundSetting, QString());
+        // Named locals, not braced temporaries, across co_await: GCC 12 miscompiles those.
+        CardBoxDeck deck = co_await CardBoxDeck::load(*db);
+        QList<CardBoxCard> stored = co_await record->cardBox();
+        const QString fallback = QString::number(defaultLimit);
+        QString limit = co_await record->setting(limitSetting, fallback);
+        QString round = co_await record->setting(roundSetting, QString());
+        Loaded loaded{std::move(deck), std::move(stored), std::move(limit), std::move(round)};
         co_return loaded;
     };
     Tasks::start(load(&record(), &gDB()), this, [this](Loaded loaded) { begin(std::move(loaded)); },
@@ -191,7 +194,8 @@ void CardBoxScreenState::showCard()
     m_hint->stop();
     m_hint->setDirection(QAbstractAnimation::Forward);
     m_hint->setCurrentTime(0);
-    m_options = m_deck->options(m_round->queue.first(), *m_random);
+    m_current = m_round->queue.first();
+    m_options = m_deck->options(m_current, *m_random);
     m_selected = -1;
     m_view = View::Question;
     m_choices->reset();
@@ -213,7 +217,7 @@ void CardBoxScreenState::pick(int index)
     if (m_view != View::Question || index < 0 || index >= m_options.size())
         return;
     m_selected = index;
-    const CardBox::Key key = m_round->queue.first();
+    const CardBox::Key key = m_current;
     const bool right = m_options.at(index) == rightOption();
     const QDateTime at = now();
     for (CardBox::Card &card : m_cards) {
@@ -261,22 +265,21 @@ QString CardBoxScreenState::title() const
 
 QString CardBoxScreenState::task() const
 {
-    return (m_view == View::Question || m_view == View::Answered) ? m_round->queue.first().letter : QString();
+    return (m_view == View::Question || m_view == View::Answered) ? m_current.letter : QString();
 }
 
 QString CardBoxScreenState::askedText() const
 {
     if (m_view != View::Question && m_view != View::Answered)
         return QString();
-    return QStringLiteral("Gesucht: ") + aspectName(m_round->queue.first().aspect);
+    return QStringLiteral("Gesucht: ") + aspectName(m_current.aspect);
 }
 
 QString CardBoxScreenState::rightOption() const
 {
-    if (!m_round || m_round->finished() || !m_deck)
+    if (!m_deck || m_current.letter.isEmpty())
         return QString();
-    const CardBox::Key &key = m_round->queue.first();
-    return m_deck->value(key.letter, key.aspect);
+    return m_deck->value(m_current.letter, m_current.aspect);
 }
 
 QString CardBoxScreenState::progressText() const

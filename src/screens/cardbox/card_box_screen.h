@@ -145,7 +145,8 @@ private:
     bool m_opened = false;
     std::optional<CardBoxDeck> m_deck;
     QList<CardBox::Card> m_cards; // the box for the asked aspects
-    std::optional<CardBoxRound> m_round;
+    std::optional<CardBoxRound> m_round; // its queue no longer holds the card once answered
+    CardBox::Key m_current;               // the card on screen
     QStringList m_options;
     int m_selected = -1;
     QString m_errorDetail;
