@@ -66,11 +66,14 @@ TestCase {
         const form = frame.stack.openRoute("/levelmenu")
         tryCompare(frame.stack, "busy", false)
         mouseClick(one(form, "radioTraining"))
+        wait(50) // the form lays out the rows it shows now
         mouseClick(one(form, way))
-        for (const aspect of aspects)
+        for (const aspect of aspects) {
+            tryVerify(() => descendants(form, aspect).length === 1, 2000, aspect)
             mouseClick(one(form, aspect))
+        }
         mouseClick(one(form, "startButton"))
-        tryCompare(frame.stack, "depth", 2)
+        tryCompare(frame.stack, "depth", 3)
         tryCompare(frame.stack, "busy", false)
         return { frame: frame, form: form, page: frame.stack.currentItem }
     }
@@ -113,8 +116,8 @@ TestCase {
         const right = rightChip(o.page)
         mouseClick(wrong)
         compare(wrong.fill, Qt.rgba(0xE5 / 255, 0x39 / 255, 0x35 / 255, 1))
-        const first = right.fill
-        tryVerify(() => right.fill !== first)
+        const first = String(right.fill)
+        tryVerify(() => String(right.fill) !== first)
         snap(o.frame, "answered-wrong")
         mouseClick(one(o.page, "weiterButton"))
         for (let n = 2; n <= 3; ++n) {
@@ -129,7 +132,7 @@ TestCase {
 
         // Left with the fourth card on screen; the next opening goes on there.
         keyClick(Qt.Key_Escape)
-        tryCompare(o.frame.stack, "depth", 1)
+        tryCompare(o.frame.stack, "depth", 2)
         o = startTraining("radioSlipbox", ["switchWert"])
         waitForCard(o.page)
         compare(cardNumber(o.page), [4, total])
@@ -148,7 +151,7 @@ TestCase {
         verify(lines[2].endsWith("fällig."))
         snap(o.frame, "end")
         mouseClick(one(o.page, "backToMenu"))
-        tryCompare(o.frame.stack, "depth", 1)
+        tryCompare(o.frame.stack, "depth", 2)
     }
 
     function test_roundWithTheKeyboard() {
@@ -181,7 +184,7 @@ TestCase {
         tryCompare(page.boxState, "view", CardBoxScreenState.Finished)
         tryVerify(() => one(page, "backToMenu").activeFocus)
         keyClick(Qt.Key_Return)
-        tryCompare(o.frame.stack, "depth", 1)
+        tryCompare(o.frame.stack, "depth", 2)
     }
 
     // Both aspects of 3er Oktaven: twice the units, graded for 96.
