@@ -8,6 +8,10 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#if defined(Q_OS_ANDROID)
+#include <QtCore/qcoreapplication_platform.h>
+#endif
+
 namespace {
 struct Overrides
 {
@@ -138,7 +142,8 @@ std::optional<int> Platform::androidSdkVersion()
     if (overrides().sdkVersion)
         return *overrides().sdkVersion;
 #if defined(Q_OS_ANDROID)
-    return QOperatingSystemVersion::current().microVersion();
+    // The API level (e.g. 24 for Android 7.0), not a part of the release number.
+    return QNativeInterface::QAndroidApplication::sdkVersion();
 #else
     return std::nullopt;
 #endif
