@@ -1,5 +1,6 @@
 // Runs every tst_*.qml here against the real Korvalin module.
 #include "globals/global_enums.h"
+#include "layout_probe.h"
 #include "models/game_model.h"
 #include "models/sublevel_screen_model.h"
 #include "platform/platform.h"
@@ -61,12 +62,14 @@ public slots:
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
         engine->rootContext()->setContextProperty(QStringLiteral("probe"), &m_probe);
+        engine->rootContext()->setContextProperty(QStringLiteral("layoutProbe"), &m_layoutProbe);
         engine->rootContext()->setContextProperty(
             QStringLiteral("fixtureScreens"), QUrl::fromLocalFile(QStringLiteral(KORVALIN_FIXTURE_SCREENS)));
     }
 
 private:
     Probe m_probe;
+    LayoutProbe m_layoutProbe;
     QTemporaryDir m_folders;
 };
 
