@@ -54,6 +54,7 @@ RoundButton {
     Keys.onEnterPressed: clicked()
 
     HoverHandler { cursorShape: Qt.PointingHandCursor }
+    containmentMask: TouchArea { control: control }
 
     contentItem: Item {
         BackArrow {

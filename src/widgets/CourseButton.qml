@@ -4,7 +4,9 @@ import Korvalin
 
 // The course's button: a translucent fill, a white outline with corner
 // radius 30 and a white label in "CoolCrayon". Tab reaches it; Return, Enter
-// and Space press it.
+// and Space press it. A label never loses letters: one that does not fit
+// shrinks (down to 0.7 of its size) and then wraps. A button drawn smaller
+// than a finger still takes one.
 Button {
     id: control
 
@@ -26,6 +28,7 @@ Button {
     Keys.onEnterPressed: clicked()
 
     HoverHandler { cursorShape: Qt.PointingHandCursor }
+    containmentMask: TouchArea { control: control }
 
     contentItem: Text {
         text: control.text
@@ -34,7 +37,9 @@ Button {
         color: control.textColor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
+        wrapMode: Text.WordWrap
+        fontSizeMode: Text.Fit
+        minimumPixelSize: Math.max(1, Math.floor(control.fontSize * 0.7))
     }
 
     background: Rectangle {

@@ -2,10 +2,14 @@ import QtQuick
 import Korvalin
 
 // The loading view: the chalkboard over the whole page with a circular
-// progress indicator of line width 4 in its centre.
+// progress indicator of line width 4 in its centre, and a back button: a
+// learner can always leave a page that is still loading.
 Item {
     id: view
     objectName: "loadingContainer"
+
+    // False where the page shows its own back button over the view.
+    property bool backButtonShown: true
 
     Background {
         anchors.fill: parent
@@ -45,5 +49,11 @@ Item {
             loops: Animation.Infinite
             running: view.visible
         }
+    }
+
+    BackButton {
+        objectName: "loadingBackButton"
+        visible: view.backButtonShown
+        enabled: view.visible && view.backButtonShown
     }
 }
