@@ -390,7 +390,7 @@ TestCase {
         const page = o.page
         tryCompare(page.unitState, "view", TrainingUnitChoicechipScreenState.Failed)
         compare(one(page, "messageText").text, "Die Buchstabendaten konnten nicht gelesen werden.")
-        verify(one(page, "errorDetail").text.indexOf("getAlephbetDBColObj") >= 0, one(page, "errorDetail").text)
+        verify(one(page, "errorDetail").text.indexOf("keine Spalte") >= 0, one(page, "errorDetail").text)
         verify(one(page, "errorDetail").font.pixelSize < one(page, "messageText").font.pixelSize)
         compare(descendants(page, "loadingContainer").length, 0)
         mouseClick(one(page, "messageBack"))

@@ -241,10 +241,20 @@ private slots:
         QTest::addColumn<QString>("letter");
         QTest::addColumn<QString>("extraSql");
         QTest::addColumn<bool>("noFile");
-        QTest::newRow("letter missing") << QStringLiteral("ש") << QStringLiteral("DELETE FROM alephbet WHERE hebrbuchstabe = 'ש';") << false;
-        QTest::newRow("null value") << QStringLiteral("ש") << QStringLiteral("UPDATE alephbet SET symbolikrot = NULL WHERE hebrbuchstabe = 'ש';") << false;
-        QTest::newRow("null in a column of another letter") << QStringLiteral("א") << QStringLiteral("UPDATE alephbet SET name = NULL WHERE hebrbuchstabe = 'ב';") << false;
-        QTest::newRow("no database") << QStringLiteral("א") << QString() << true;
+        // What the learner's page shows below its German sentence: German too,
+        // for a course author.
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("letter missing") << QStringLiteral("ש") << QStringLiteral("DELETE FROM alephbet WHERE hebrbuchstabe = 'ש';") << false
+                                        << QStringLiteral("Buchstabe „ש“: fehlt in der Tabelle alephbet.");
+        QTest::newRow("letter twice") << QStringLiteral("ש") << QStringLiteral("INSERT INTO alephbet SELECT 99, hebrbuchstabe, zahl, schreibweise, bedeutung, latbuchstabe, name, symbolikrot, symbolikblau FROM alephbet WHERE hebrbuchstabe = 'ש';") << false
+                                      << QStringLiteral("Buchstabe „ש“: steht mehrmals in der Tabelle alephbet.");
+        QTest::newRow("null value") << QStringLiteral("ש") << QStringLiteral("UPDATE alephbet SET symbolikrot = NULL WHERE hebrbuchstabe = 'ש';") << false
+                                    << QStringLiteral("Buchstabe „ש“: kein Wert in der Spalte symbolikrot.");
+        QTest::newRow("null in a column of another letter") << QStringLiteral("א") << QStringLiteral("UPDATE alephbet SET name = NULL WHERE hebrbuchstabe = 'ב';") << false
+                                                            << QStringLiteral("Tabelle alephbet: ein Buchstabe ohne Wert in der Spalte name.");
+        // A new, empty file is made in its place.
+        QTest::newRow("no database") << QStringLiteral("א") << QString() << true
+                                     << QStringLiteral("Buchstabe „א“: fehlt in der Tabelle alephbet.");
     }
 
     void masterThatCannotBeBuilt()
@@ -252,6 +262,7 @@ private slots:
         QFETCH(QString, letter);
         QFETCH(QString, extraSql);
         QFETCH(bool, noFile);
+        QFETCH(QString, detail);
         if (noFile)
             useDatabase(m_dir.filePath(QStringLiteral("missing/folder/letters.db")));
         else
@@ -259,7 +270,7 @@ private slots:
         ConsoleCapture console;
         auto state = opened(letter);
         QVERIFY(!state->loaded());
-        QVERIFY(!state->failure().isEmpty());
+        QCOMPARE(state->failure(), detail);
         QVERIFY(state->dragTargets() == nullptr);
         QCOMPARE(console.lines.filter(QStringLiteral("Unhandled error: ")).size(), 1);
         // Nothing to press on yet.

@@ -359,7 +359,7 @@ private slots:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("reason");
         QTest::newRow("user version 2") << schemaSql() + "PRAGMA user_version = 2;" << "schema";
-        QTest::newRow("no tables") << "PRAGMA user_version = 1;" << "no such table";
+        QTest::newRow("no tables") << "PRAGMA user_version = 1;" << "fehlt die Tabelle";
         QTest::newRow("empty field")
             << LetterDb::distinct(2).sql() + "UPDATE alephbet SET zahl = NULL WHERE id = 1;" << "zahl";
     }
@@ -380,7 +380,9 @@ private slots:
         QVERIFY2(state.errorText().contains(reason, Qt::CaseInsensitive), qPrintable(state.errorText()));
         QVERIFY(state.backButtonShown());
         QVERIFY(!state.gameReady());
-        QVERIFY(console.lines.contains("Unhandled Exception: " + state.errorText()));
+        // The page reads German; the console keeps the error itself.
+        QCOMPARE(console.lines.filter(QStringLiteral("Unhandled Exception: ")).size(), 1);
+        QVERIFY(!console.lines.contains("Unhandled Exception: " + state.errorText()));
         QVERIFY(!ExamUnitRepo::examList);
     }
 

@@ -3,6 +3,7 @@
 #include "platform/console.h"
 #include "platform/platform.h"
 #include "platform/tasks.h"
+#include "resources/author_detail.h"
 
 #include <QRegularExpression>
 
@@ -116,7 +117,7 @@ void PuzzleState::_fetchPuzzleMaster()
         [this](std::unique_ptr<PuzzleMaster> master) { onMaster(std::move(master)); },
         [this](const QString &error) {
             Console::line(QStringLiteral("Unhandled error: ") + error);
-            m_failure = error.isEmpty() ? QStringLiteral("unbekannter Fehler") : error;
+            m_failure = authorDetail(error, m_letter);
             emit failureChanged();
         });
 }

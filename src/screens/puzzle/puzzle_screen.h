@@ -45,7 +45,9 @@ public:
     bool isDesktop() const { return m_isDesktop; }
     bool isEndzeichen() const { return _checkTaskIsEndzeichen(); }
     bool loaded() const { return m_loaded; }
-    // Set instead of `loaded` when the master cannot be built.
+    // Set instead of `loaded` when the master cannot be built: a short German
+    // line for a course author (which letter, which field). The console
+    // keeps the error itself.
     QString failure() const { return m_failure; }
     PuzzleDragTargetsState *dragTargets() const { return m_dragTargets; }
     int aspectIndex() const { return m_aspectIndex; }

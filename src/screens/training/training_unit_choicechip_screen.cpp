@@ -7,6 +7,7 @@
 #include "platform/console.h"
 #include "platform/platform.h"
 #include "platform/tasks.h"
+#include "resources/author_detail.h"
 #include "widgets/assets.h"
 
 #include <QJSValue>
@@ -174,7 +175,7 @@ void TrainingUnitChoicechipScreenState::fetchGame()
         [this](const QString &error) {
             // Nothing retries; the learner gets the reason and a way back.
             Console::line(QStringLiteral("Unhandled Exception: ") + error);
-            m_errorText = error;
+            m_errorText = authorDetail(error);
             emit changed();
         });
 }
