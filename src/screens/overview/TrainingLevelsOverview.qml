@@ -18,7 +18,8 @@ FocusScope {
     readonly property bool landscape: Window.width > Window.height
     readonly property alias overview: overview
     readonly property real textSize: desktop ? 0.03 * hc : 16
-    readonly property real textMargin: desktop ? 0.05 * hc : 0
+    // Texts keep clear of the window sides, on phones too.
+    readonly property real textMargin: desktop ? 0.05 * hc : 12
 
     function openLevel(routeName) {
         const stack = page.StackView.view

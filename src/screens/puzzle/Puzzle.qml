@@ -167,7 +167,7 @@ Item {
                 // The letter, the instruction, the aspect, its chips and the arrows.
                 Column {
                     id: upper
-                    width: page.halves ? page.wc / 2 : page.wc
+                    width: page.halves ? page.wc - lower.width : page.wc
 
                     Item { width: 1; height: page.desktop ? 0.01 * page.hc : 30 }
                     Text {
@@ -271,6 +271,8 @@ Item {
                             interactive: !rowScope.chipArmed
                             readonly property real minOffset: originX
                             readonly property real maxOffset: Math.max(originX, originX + contentWidth - width)
+
+                            HorizontalWheel {}
 
                             ScrollBar.horizontal: ScrollBar {
                                 objectName: "chipScrollBar"
@@ -410,10 +412,13 @@ Item {
                 // side by side on the desktop.
                 Column {
                     id: lower
-                    width: page.halves ? page.wc / 2 : page.wc
+                    // Held sideways, the frame's half widens where the frame
+                    // is wider than half the window, so the arrows keep clear.
+                    width: page.halves ? Math.max(page.wc / 2, lowerGrid.width + 12) : page.wc
 
                     Item { width: 1; height: page.desktop ? 0 : (page.halves ? 40 : 10) }
                     Grid {
+                        id: lowerGrid
                         anchors.horizontalCenter: parent.horizontalCenter
                         columns: page.desktop ? 2 : 1
                         columnSpacing: 0.1 * page.hc
@@ -472,8 +477,12 @@ Item {
             objectName: "nextButton"
             readonly property real visualHeight: page.desktop ? 0.06 * page.sc : 20
             readonly property color ink: enabled ? "white" : "#757575"
-            // At the bottom right on an upright phone, else at the bottom centre.
-            readonly property bool atRight: !page.desktop && !page.landscape
+            // At the bottom right on an upright phone, else at the bottom
+            // centre; on a desktop window where the content reaches down to
+            // it there (an instruction on two lines), at the bottom right
+            // beside the frame.
+            readonly property bool atRight: page.desktop ? arrangement.height > y - 0.01 * page.hc
+                                                         : !page.landscape
 
             text: puzzle.nextLabel
             enabled: puzzle.finished || puzzle.nextEnabled
@@ -484,9 +493,7 @@ Item {
             bottomPadding: 0
             anchors.bottom: parent.bottom
             anchors.bottomMargin: page.desktop ? 0.05 * page.hc : 20
-            anchors.right: atRight ? parent.right : undefined
-            anchors.rightMargin: 20
-            anchors.horizontalCenter: atRight ? undefined : parent.horizontalCenter
+            x: atRight ? parent.width - width - 20 : (parent.width - width) / 2
             focusPolicy: Qt.StrongFocus
 
             Accessible.role: Accessible.Button
@@ -665,7 +672,7 @@ Item {
                         text: "Schließen"
                         focus: true
                         implicitWidth: Math.max(page.desktop ? 0.25 * page.hc : 100, contentItem.implicitWidth + 32)
-                        implicitHeight: Math.max(page.desktop ? 0.1 * page.hc : 40, contentItem.implicitHeight + 8)
+                        implicitHeight: Math.max(page.desktop ? 0.1 * page.hc : page.minTouch, contentItem.implicitHeight + 8)
                         Accessible.role: Accessible.Button
                         Accessible.name: text
                         Accessible.onPressAction: clicked()

@@ -51,6 +51,7 @@ Page {
             anchors.verticalCenter: parent.verticalCenter
             width: 40
             height: 40
+            containmentMask: TouchArea { control: options }
             focusPolicy: Qt.StrongFocus
             ToolTip.visible: hovered || visualFocus
             ToolTip.text: "Optionen"
@@ -109,8 +110,9 @@ Page {
         property bool chosen: false
         width: parent ? parent.width : implicitWidth
         autoExclusive: false
-        topPadding: 10
-        bottomPadding: 10
+        // A finger's height on phones.
+        topPadding: Layout.desktop ? 10 : 12
+        bottomPadding: topPadding
         font.pixelSize: 16
         focusPolicy: Qt.StrongFocus
         // The state decides; a click only asks it.
@@ -272,7 +274,7 @@ Page {
             }
             background: Rectangle {
                 implicitWidth: 64
-                implicitHeight: 36
+                implicitHeight: Layout.desktop ? 36 : 44
                 radius: 4
                 color: start.enabled ? page.active : page.inactive
                 border.width: start.visualFocus ? 2 : 0

@@ -115,6 +115,8 @@ FocusScope {
     LoadingView {
         id: loading
         anchors.fill: parent
+        // While generating the page has no back button of its own.
+        backButtonShown: !back.visible
         visible: unit.view === TrainingUnitChoicechipScreenState.Loading
                  || unit.view === TrainingUnitChoicechipScreenState.Waiting
     }
@@ -179,7 +181,7 @@ FocusScope {
             Text {
                 objectName: "additionalTasks"
                 width: parent.width
-                text: unit.additionalTasks
+                text: ReadingOrder.inOrder(unit.additionalTasks)
                 color: Theme.text
                 font.family: Theme.crayon
                 font.pixelSize: page.desktop ? page.h * 0.05 : 20
@@ -256,7 +258,10 @@ FocusScope {
 
                         readonly property real fontSize: hebrew ? (page.desktop ? page.h * 0.075 : 30)
                                                                 : (page.desktop ? page.h * 0.045 : 16)
-                        width: Math.min(implicitWidth, flow.width)
+                        // Rounded up: a label laid out in exactly its own
+                        // width can break onto a second line.
+                        width: Math.min(Math.ceil(implicitWidth), flow.width)
+                        containmentMask: TouchArea { control: chip }
                         leftPadding: fontSize * 0.7
                         rightPadding: fontSize * 0.7
                         topPadding: hebrew ? fontSize * 0.1 : fontSize * 0.3
@@ -322,6 +327,7 @@ FocusScope {
                 id: weiter
                 objectName: "weiterButton"
                 anchors.horizontalCenter: parent.horizontalCenter
+                containmentMask: TouchArea { control: weiter }
                 text: "Weiter"
                 enabled: unit.weiterBtnEnable
                 focusPolicy: Qt.StrongFocus

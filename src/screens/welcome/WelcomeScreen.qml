@@ -16,6 +16,9 @@ FocusScope {
     readonly property real windowHeight: Window.height
     readonly property real windowWidth: Window.width
     readonly property real cardSide: desktop ? 0.2 * height : 80
+    // Texts keep clear of the window's sides: at least the card row's 6,
+    // more on wide windows.
+    readonly property real textMargin: Math.max(6, 0.04 * windowWidth)
     readonly property var cardImageNames: welcome.cardImageNames
     // Cards are decoded at the size shown (in steps, so a resize rarely
     // decodes again), not at the pictures' own size.
@@ -105,7 +108,8 @@ FocusScope {
             Item { width: 1; height: page.desktop ? 0.01 * page.hc : 8 }
             Text {
                 objectName: "welcomeTitle"
-                width: parent.width
+                x: page.textMargin
+                width: parent.width - 2 * page.textMargin
                 text: welcome.title
                 color: Theme.text
                 font.family: Theme.crayon
@@ -118,7 +122,8 @@ FocusScope {
             Item { width: 1; height: page.desktop ? 0.015 * page.hc : 6 }
             Text {
                 objectName: "welcomeFirstParagraph"
-                width: parent.width
+                x: page.textMargin
+                width: parent.width - 2 * page.textMargin
                 text: welcome.firstParagraph
                 color: Theme.text
                 font.family: Theme.crayon
@@ -131,7 +136,8 @@ FocusScope {
             Item { width: 1; height: page.desktop ? 0.025 * page.hc : 10 }
             Text {
                 objectName: "welcomeSecondParagraph"
-                width: parent.width
+                x: page.textMargin
+                width: parent.width - 2 * page.textMargin
                 text: welcome.secondParagraph
                 color: Theme.text
                 font.family: Theme.crayon
@@ -161,6 +167,8 @@ FocusScope {
                 activeFocusOnTab: true
                 keyNavigationEnabled: true
                 highlightFollowsCurrentItem: false
+
+                HorizontalWheel {}
                 Accessible.role: Accessible.List
                 Accessible.name: "Die 27 Buchstabenkarten"
 

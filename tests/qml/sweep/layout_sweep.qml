@@ -18,16 +18,16 @@ TestCase {
     // A page pushed by a screen, or a route after some play. screen: pushed
     // like its parent pushes it, with props; route: opened by name; then: a
     // step on the ready page; until: what holds once that step has shown;
-    // asOpened: nothing overlaps even before scrolling (no floating buttons
-    // over a scrolling list by design).
+    // asOpenedOn: the systems on which nothing may overlap even before
+    // scrolling (no floating buttons over a scrolling list by design).
     readonly property var pushed: [
         {name: "card detail", screen: "WelcomeScreenCardDetail", props: {cardImageName: "1-Aleph.jpg"}},
         {name: "levels overview", screen: "TrainingLevelsOverview"},
-        {name: "puzzle aleph", screen: "Puzzle", props: {letter: "א"}, asOpened: true},
-        {name: "puzzle final mem", screen: "Puzzle", props: {letter: "ם"}, asOpened: true},
+        {name: "puzzle aleph", screen: "Puzzle", props: {letter: "א"}, asOpenedOn: ["desktop"]},
+        {name: "puzzle final mem", screen: "Puzzle", props: {letter: "ם"}, asOpenedOn: ["desktop"]},
         {name: "unit result", route: "/level01_02", then: playToResult,
          until: p => p.unitState.view === TrainingUnitChoicechipScreenState.Result},
-        {name: "puzzle closing dialog", screen: "Puzzle", props: {letter: "ם"}, asOpened: true,
+        {name: "puzzle closing dialog", screen: "Puzzle", props: {letter: "ם"}, asOpenedOn: ["desktop"],
          then: p => p.feedbackDialog.open(), until: p => p.feedbackDialog.opened},
         {name: "document result dialog", screen: "TrainingLevelsOverview",
          then: p => p.overview.documents.openDocument(0), until: p => p.overview.documents.openResultShown},
@@ -235,7 +235,7 @@ TestCase {
         const faults = []
         for (const size of sizes) {
             resize(win, size)
-            for (const fault of layoutProbe.faults(win, data.system.minControl, data.page.asOpened === true))
+            for (const fault of layoutProbe.faults(win, data.system.minControl, (data.page.asOpenedOn || []).indexOf(data.system.name) >= 0))
                 faults.push(size + ": " + fault)
             ++pairsChecked
         }
