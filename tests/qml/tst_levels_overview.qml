@@ -110,7 +110,8 @@ TestCase {
         fuzzyCompare(title.y, desktop ? 0.01 * hc : 8, 0.001)
         compare(title.font.pixelSize, Math.round(desktop ? 0.07 * hc : 34))
         const first = item(page, "overviewFirstParagraph")
-        fuzzyCompare(first.x, desktop ? 0.05 * hc : 0, 0.001)
+        // Phones keep texts 12 clear of the window's sides.
+        fuzzyCompare(first.x, desktop ? 0.05 * hc : 12, 0.001)
         compare(first.font.pixelSize, Math.round(desktop ? 0.03 * hc : 16))
         fuzzyCompare(first.y - title.y - title.height, desktop ? 0.01 * hc : 6, 0.001)
 
