@@ -19,6 +19,8 @@ FocusScope {
     readonly property alias unitState: unit
     readonly property bool desktop: Layout.desktop
     readonly property real h: height
+    // Texts keep clear of the window's sides, whatever task is drawn.
+    readonly property real textMargin: Math.max(6, 0.04 * width)
     readonly property var bloc: ExamUnitProvider.bloc
     // Set by the first key a learner uses; the focus is then kept visible.
     property bool keyboardUser: false
@@ -150,7 +152,8 @@ FocusScope {
             Item { width: 1; height: page.desktop ? page.h * 0.02 : 10 }
             Text {
                 objectName: "unitTitle"
-                width: parent.width
+                x: page.textMargin
+                width: parent.width - 2 * page.textMargin
                 text: page.title
                 color: Theme.text
                 font.family: Theme.crayon
@@ -165,7 +168,8 @@ FocusScope {
             Text {
                 id: task
                 objectName: "taskText"
-                width: parent.width
+                x: page.textMargin
+                width: parent.width - 2 * page.textMargin
                 text: unit.task
                 color: page.color
                 font.family: unit.taskIsHebrew ? Theme.ezra : Theme.crayon
@@ -180,7 +184,8 @@ FocusScope {
             }
             Text {
                 objectName: "additionalTasks"
-                width: parent.width
+                x: page.textMargin
+                width: parent.width - 2 * page.textMargin
                 text: ReadingOrder.inOrder(unit.additionalTasks)
                 color: Theme.text
                 font.family: Theme.crayon
