@@ -138,6 +138,7 @@ QCoro::Task<> Game::addNewExam(QString task, QStringList answerValues, QStringLi
         unit = std::make_shared<ExamUnitModel>(std::move(task), std::move(taskModel), std::move(pAs), std::move(cAs),
                                                std::move(octaveLabel), std::move(passLabel));
     }
+    unit->answerKey = answerKey;
     m_examList->append(std::move(unit));
 }
 

@@ -79,6 +79,8 @@ bool PuzzleDragTargetsLogic::_checkOnAccept(const PuzzleDraggableModel &chip)
         m_card->setSolved(chip.aspect);
         if (m_onAspectSolved)
             m_onAspectSolved();
+    } else {
+        ++m_wrongDrops;
     }
     if (!m_allSolved && isFinished()) {
         m_allSolved = true;

@@ -33,6 +33,8 @@ public:
     const std::shared_ptr<PuzzleCardModel> &card() const { return m_card; }
     bool isEndzeichen() const { return m_isEndzeichen; }
     bool allSolved() const { return m_allSolved; }
+    // Accepted drops of a value that is not the letter's.
+    int wrongDrops() const { return m_wrongDrops; }
 
     // The slots of this letter in frame order: Latin letter, number, writing,
     // then meaning and name (not for a final form), red and blue symbolism.
@@ -67,6 +69,7 @@ private:
     std::function<void()> m_onAspectSolved;
     std::function<void()> m_onAllSolved;
     bool m_allSolved = false;
+    int m_wrongDrops = 0;
 
     QString m_latBuchstabeText;
     QString m_zahlText;

@@ -36,6 +36,7 @@ struct ExamUnitModel
     QList<AnswerModel> cAs; // the correct values; only the first one scores
     QString octaveLabel;    // "O: 2 / 3"
     QString passLabel;      // "D: 1 / 2"
+    QString answerKey;      // the aspect the options are values of, e.g. "zahl"
 
     ExamUnitModel(QString task, TaskModel taskModel, QList<AnswerModel> pAs, QList<AnswerModel> cAs,
                   QString octaveLabel, QString passLabel);

@@ -40,6 +40,14 @@ std::optional<TrainingUnit> TrainingUnits::byRoute(const QString &routeName)
     return std::nullopt;
 }
 
+QString TrainingUnits::routeOf(const GameModel &model)
+{
+    for (const TrainingUnit &unit : all())
+        if (unit.gameModel.taskAspects == model.taskAspects && unit.gameModel.answerAspects == model.answerAspects)
+            return unit.routeName;
+    return {};
+}
+
 QList<TrainingUnit> TrainingUnits::ofLevel(int level)
 {
     QList<TrainingUnit> units;

@@ -31,6 +31,8 @@ inline constexpr quint32 blue = 0xFF2196F3;
 QList<TrainingUnit> all();
 // The unit of a route name (exact, case-sensitive comparison).
 std::optional<TrainingUnit> byRoute(const QString &routeName);
+// The route of the unit asked with this configuration; "" for any other.
+QString routeOf(const GameModel &model);
 // The units of one level in the order of its sublevel buttons.
 QList<TrainingUnit> ofLevel(int level);
 // The ARGB colour of the sublevel buttons of a level (1 to 4); 0 for others.

@@ -2,6 +2,7 @@
 #include "record_file.h"
 #include "record_queries.h"
 #include "platform/platform.h"
+#include "platform/tasks.h"
 #include "resources/sqlite_file.h"
 
 #include <QCoreApplication>
@@ -283,4 +284,9 @@ LearnerRecord &learnerRecord()
         return r;
     }();
     return *record;
+}
+
+void LearnerRecord::inBackground(QCoro::Task<> write)
+{
+    Tasks::start(std::move(write), this, [] { }, [](const QString &) { });
 }

@@ -56,6 +56,9 @@ public:
     QCoro::Task<> saveCards(QList<CardBoxCard> cards);
     QCoro::Task<> addExam(ExamResult exam);
     QCoro::Task<> setSetting(QString key, QString value);
+    // Starts a write that nobody waits for: the record keeps the order of its
+    // writes and reports its own failures.
+    void inBackground(QCoro::Task<> write);
     // Forgets what was learned: units, answers, puzzles, card box, exams.
     // Settings stay. One transaction.
     QCoro::Task<> reset();

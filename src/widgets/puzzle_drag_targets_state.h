@@ -37,6 +37,7 @@ public:
     // ("empty", "solved", "wrong"), removable, accessibleName}.
     QVariantList targets() const;
     bool allSolved() const { return m_logic.allSolved(); }
+    int wrongDrops() const { return m_logic.wrongDrops(); }
     bool isEndzeichen() const { return m_logic.isEndzeichen(); }
     bool isDesktop() const { return m_isDesktop; }
     const PuzzleDragTargetsLogic &logic() const { return m_logic; }

@@ -5,6 +5,8 @@
 #include "support/fixture.h"
 
 #include "platform/platform.h"
+#include "platform/tasks.h"
+#include "record/learner_record.h"
 #include "screens/puzzle/puzzle_screen.h"
 
 #include <QPointer>
@@ -113,6 +115,8 @@ private slots:
         QFETCH(QStringList, labels);
         auto state = opened(letter);
         QVERIFY(state->loaded());
+        LearnerRecord record(m_dir.filePath(QStringLiteral("record-%1.db").arg(++m_files)));
+        state->setRecord(&record);
         QCOMPARE(state->isEndzeichen(), labels.size() == 5);
         PuzzleDragTargetsState *frame = state->dragTargets();
         QCOMPARE(frame->targets().size(), labels.size());
@@ -155,6 +159,11 @@ private slots:
         QVERIFY(state->finished());
         QVERIFY(frame->allSolved());
         QCOMPARE(dialog.count(), 1);
+        // Kept in the learner's record with the one wrong drop per aspect.
+        const QList<PuzzleResult> solved = Tasks::runBlocking(record.solvedPuzzles());
+        QCOMPARE(solved.size(), 1);
+        QCOMPARE(solved.first().letter, letter);
+        QCOMPARE(solved.first().wrongDrops, labels.size());
         QCOMPARE(state->nextLabel(), QStringLiteral("Zurück zur Auswahl"));
         QCOMPARE(state->aspectIndex(), labels.size() - 1);
         QCOMPARE(closing.count(), 0);

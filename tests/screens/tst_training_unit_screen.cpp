@@ -6,6 +6,8 @@
 
 #include "blocs/exam_unit_bloc.h"
 #include "game/game.h"
+#include "platform/tasks.h"
+#include "record/learner_record.h"
 #include "screens/training/training_unit_choicechip_screen.h"
 
 #include <QSignalSpy>
@@ -205,6 +207,8 @@ private slots:
         State state;
         state.setGameModel(letterToNumber());
         state.setBloc(&bloc);
+        LearnerRecord record(m_dir.filePath(QStringLiteral("record-%1.db").arg(correct)));
+        state.setRecord(&record);
         QSignalSpy resultShown(&state, &State::resultShown);
         ConsoleCapture console;
         state.open();
@@ -239,6 +243,20 @@ private slots:
         QCOMPARE(resultShown.count(), 1);
         QCOMPARE(state.feedbackPicture(), "assets/pics/feedback/oktavenquiz/" + picture);
         QVERIFY(state.feedbackPictureUrl().toString().endsWith("/pics/feedback/oktavenquiz/" + picture));
+
+        // The learner's record holds the unit under its route and every wrong answer by letter.
+        const QList<UnitResult> units = Tasks::runBlocking(record.bestUnitResults());
+        QCOMPARE(units.size(), 1);
+        QCOMPARE(units.first().route, QStringLiteral("/level01_02"));
+        QCOMPARE(units.first().correct, correct);
+        QCOMPARE(units.first().total, 48);
+        QVERIFY(units.first().startedAt <= units.first().finishedAt);
+        int wrong = 0;
+        for (const auto &[letter, count] : Tasks::runBlocking(record.weakestLetters(100))) {
+            QVERIFY2(letter.startsWith('h'), qPrintable(letter));
+            wrong += count;
+        }
+        QCOMPARE(wrong, 48 - correct);
     }
 
     void verdictColours()

@@ -419,6 +419,9 @@ int main(int argc, char *argv[])
     Console::setSink([](const QString &) {});
     QTemporaryDir documents;
     Platform::setDocumentsFolder(documents.path());
+    // The answers of the runs are no learner's: they go to a record of their own.
+    QTemporaryDir appData;
+    Platform::setAppDataFolder(appData.path());
     prepareSqliteLoading();
     Bench bench;
 

@@ -15,13 +15,6 @@ CardBox::Card fromRecord(const CardBoxCard &c) { return {c.letter, c.aspect, c.c
 CardBoxCard toRecord(const CardBox::Card &c) { return {c.letter, c.aspect, c.compartment, c.lastAsked, c.due}; }
 
 bool isHebrew(const QString &text) { return !text.isEmpty() && text.at(0).unicode() >= 0x05D0; }
-
-// The record keeps its own order of writes; nothing here waits for them.
-template<typename T>
-void write(LearnerRecord &record, QCoro::Task<T> task)
-{
-    Tasks::start(std::move(task), &record, [] {}, [](const QString &) {});
-}
 } // namespace
 
 // ---- choices ---------------------------------------------------------------
@@ -209,7 +202,7 @@ void CardBoxScreenState::storeRound()
     const QString json = m_round->finished()
         ? QString()
         : QString::fromUtf8(QJsonDocument(m_round->toJson()).toJson(QJsonDocument::Compact));
-    write(record(), record().setSetting(roundSetting, json));
+    record().inBackground(record().setSetting(roundSetting, json));
 }
 
 void CardBoxScreenState::pick(int index)
@@ -227,8 +220,8 @@ void CardBoxScreenState::pick(int index)
         card = CardBox::answered(card, right, at);
         m_round->answer(right, card.compartment > before);
         // Card, answer and round at once: closing now loses nothing.
-        write(record(), record().saveCards({toRecord(card)}));
-        write(record(), record().addAnswer({key.letter, QStringLiteral("hebr_buchstabe"), key.aspect, right, at}));
+        record().inBackground(record().saveCards({toRecord(card)}));
+        record().inBackground(record().addAnswer({key.letter, QStringLiteral("hebr_buchstabe"), key.aspect, right, at}));
         storeRound();
         break;
     }

@@ -3,6 +3,7 @@
 #include "platform/console.h"
 #include "platform/platform.h"
 #include "platform/tasks.h"
+#include "record/learner_record.h"
 #include "resources/author_detail.h"
 
 #include <QRegularExpression>
@@ -140,6 +141,8 @@ void PuzzleState::onAllSolved()
     if (m_finished)
         return;
     m_finished = true;
+    LearnerRecord &record = m_record ? *m_record : learnerRecord();
+    record.inBackground(record.addPuzzleResult({m_letter, m_dragTargets->wrongDrops(), QDateTime::currentDateTimeUtc()}));
     emit redrawn();
     emit feedbackDialogRequested();
 }

@@ -14,6 +14,8 @@
 // The puzzle of one letter: builds its master, leads through the aspects one
 // at a time and ends with the closing dialog. Everything the page shows and
 // every decision of a press is here; the page only lays it out.
+class LearnerRecord;
+
 class PuzzleState : public QObject
 {
     Q_OBJECT
@@ -82,6 +84,9 @@ public:
     // Placing a chip without dragging (tap or Return): judged as a drop.
     Q_INVOKABLE bool placeChip(int index);
 
+    // For tests: another record than the program's.
+    void setRecord(LearnerRecord *record) { m_record = record; }
+
 signals:
     void letterChanged();
     void loadedChanged();
@@ -101,6 +106,7 @@ private:
     const PuzzleChoicelistModel *currentList() const;
 
     QString m_letter;
+    LearnerRecord *m_record = nullptr;
     bool m_isDesktop;
     bool m_started = false;
     bool m_loaded = false;

@@ -4,9 +4,11 @@
 #include "blocs/exam_unit_provider.h"
 #include "data/exam_unit_repo.h"
 #include "game/game.h"
+#include "models/training_units.h"
 #include "platform/console.h"
 #include "platform/platform.h"
 #include "platform/tasks.h"
+#include "record/learner_record.h"
 #include "resources/author_detail.h"
 #include "widgets/assets.h"
 
@@ -140,6 +142,7 @@ void TrainingUnitChoicechipScreenState::open()
     if (m_opened)
         return;
     m_opened = true;
+    m_startedAt = QDateTime::currentDateTimeUtc();
     fetchGame();
     m_isDesktop = Platform::isDesktopLayout();
 
@@ -201,6 +204,8 @@ void TrainingUnitChoicechipScreenState::build()
     }
     if (view() == View::Result && !m_resultPrinted) {
         m_resultPrinted = true;
+        if (m_quizFinished)
+            recordResult();
         Console::line(resultText());
         emit resultShown();
     }
@@ -277,7 +282,7 @@ void TrainingUnitChoicechipScreenState::pick(int index)
     build();
     for (const AnswerModel &answer : std::as_const(m_currentExamUnit->pAs))
         Console::line(answer.title + QStringLiteral(": ") + boolText(answer.isSelected));
-    m_game->checkExam(*m_currentExamUnit);
+    recordAnswer(*m_currentExamUnit, m_game->checkExam(*m_currentExamUnit));
     emit changed(); // the verdict text follows the scoring
 }
 
@@ -301,6 +306,35 @@ void TrainingUnitChoicechipScreenState::weiter()
     m_selectedTitle.clear();
     m_choices->refreshVerdicts();
     build();
+}
+
+// ---- the learner's record --------------------------------------------------
+
+LearnerRecord &TrainingUnitChoicechipScreenState::record() const { return m_record ? *m_record : learnerRecord(); }
+
+void TrainingUnitChoicechipScreenState::recordAnswer(const ExamUnitModel &unit, bool right)
+{
+    // Every unit asks a letter for an aspect or an aspect for a letter.
+    const QString hebrew = QStringLiteral("hebr_buchstabe");
+    const QString asked = m_gameModel.taskAspects.value(0);
+    QString letter;
+    if (asked == hebrew)
+        letter = getTaskLeft(unit.task);
+    else if (unit.answerKey == hebrew && !unit.cAs.isEmpty())
+        letter = unit.cAs.first().title;
+    if (letter.isEmpty() || unit.answerKey.isEmpty())
+        return;
+    record().inBackground(record().addAnswer({letter, asked, unit.answerKey, right, QDateTime::currentDateTimeUtc()}));
+}
+
+void TrainingUnitChoicechipScreenState::recordResult()
+{
+    // The option form's training has no route of its own; it is kept under the form's.
+    QString route = TrainingUnits::routeOf(m_gameModel);
+    if (route.isEmpty())
+        route = QStringLiteral("/levelmenu");
+    record().inBackground(record().addUnitResult(
+        {route, m_startedAt, QDateTime::currentDateTimeUtc(), m_game->correctCount(), examListLength()}));
 }
 
 // ---- derived view ----------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include <QAbstractListModel>
 #include <QColor>
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
@@ -15,6 +16,7 @@
 #include <memory>
 
 class Game;
+class LearnerRecord;
 class TrainingUnitChoicechipScreenState;
 
 // The choices of the exam unit on screen, one row per option of its pAs.
@@ -94,6 +96,8 @@ public:
 
     ExamUnitBloc *bloc() const { return m_bloc; }
     void setBloc(ExamUnitBloc *bloc);
+    // For tests: another record than the program's.
+    void setRecord(LearnerRecord *record) { m_record = record; }
     bool scaledGrading() const { return m_scaledGrading; }
     void setScaledGrading(bool scaled);
 
@@ -163,6 +167,9 @@ private:
     void onDeliveryFailed();
     int examListLength() const;
     bool belongsToGame(const ExamUnitPtr &unit) const;
+    LearnerRecord &record() const;
+    void recordAnswer(const ExamUnitModel &unit, bool right);
+    void recordResult();
 
     GameModel m_gameModel;
     QPointer<ExamUnitBloc> m_bloc;
@@ -193,4 +200,6 @@ private:
     bool m_resultPrinted = false;
     QString m_errorText;
     quint64 m_delivery = 0; // numbers the stream's items, so only the latest one counts
+    LearnerRecord *m_record = nullptr;
+    QDateTime m_startedAt;
 };
