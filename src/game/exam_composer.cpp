@@ -76,7 +76,7 @@ QList<const ExamLetter *> ExamComposer::optionGroup(const ExamLetter &letter, co
     if (!anchor->octaves.isEmpty()) {
         const int octave = anchor->octaves.at(random.index(anchor->octaves.size()));
         for (const ExamLetter &l : letters)
-            if (!l.finalForm && l.octaves.contains(octave) && l.letter != letter.letter)
+            if (!l.finalForm && l.octaves.contains(octave))
                 group.append(l.letter == anchor->letter ? &letter : &l);
         if (!group.contains(&letter))
             group.append(&letter);

@@ -31,6 +31,19 @@ QList<const ExamLetter *> lettersBehind(const QList<ExamLetter> &letters, const 
     return behind;
 }
 
+// Where a letter stands in the course; a final form in its base letter's place.
+int placeOf(const QList<ExamLetter> &letters, const QString &option)
+{
+    const ExamLetter *l = find(letters, option);
+    if (!l)
+        return -1;
+    for (int i = 0; l->finalForm && i < letters.size(); ++i)
+        if (!letters.at(i).finalForm
+            && letters.at(i).values.value("lat_buchstabe") == l->values.value("lat_buchstabe"))
+            return i;
+    return int(l - letters.constData());
+}
+
 // Every rule of one question, against the letter data; "" when it keeps them.
 QString faultOf(const QList<ExamLetter> &letters, const ExamQuestion &q, int optionCount)
 {
@@ -55,6 +68,10 @@ QString faultOf(const QList<ExamLetter> &letters, const ExamQuestion &q, int opt
     }
     if (right != 1 || !q.options.contains(q.right))
         return QString("%1 right options for %2 %3").arg(right).arg(q.letter, q.aspect);
+    // Letters as options keep the octave's order, as in the quiz.
+    for (int i = 1; !toValue && i < q.options.size(); ++i)
+        if (placeOf(letters, q.options.at(i)) < placeOf(letters, q.options.at(i - 1)))
+            return "letters out of order: " + q.options.join(",");
     // The options come from one octave: the letter's own, or for a final form
     // its base letter's.
     for (int octave : letter->octaves) {
