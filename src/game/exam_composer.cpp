@@ -239,9 +239,10 @@ int ExamGrading::grade(int correct, int total)
 
 QString ExamGrading::thresholdsText()
 {
+    // A narrow window breaks the line between two grades, never inside one.
     QStringList parts;
     for (const GradeThreshold &t : thresholds())
-        parts.append(t.minPercent > 0 ? QStringLiteral("%1 ab %2 %").arg(t.grade).arg(t.minPercent)
-                                      : QStringLiteral("%1 darunter").arg(t.grade));
+        parts.append(t.minPercent > 0 ? QStringLiteral("%1\u00A0ab\u00A0%2\u00A0%").arg(t.grade).arg(t.minPercent)
+                                      : QStringLiteral("%1\u00A0darunter").arg(t.grade));
     return parts.join(QStringLiteral(" · "));
 }

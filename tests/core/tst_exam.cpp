@@ -268,8 +268,10 @@ private slots:
 
     void thresholdsText()
     {
-        QCOMPARE(ExamGrading::thresholdsText(),
+        QCOMPARE(ExamGrading::thresholdsText().replace(QChar(0xA0), ' '),
                  QString("1 ab 92 % · 2 ab 81 % · 3 ab 67 % · 4 ab 50 % · 5 ab 30 % · 6 darunter"));
+        // Breaks only between grades.
+        QCOMPARE(ExamGrading::thresholdsText().count(' '), 10);
     }
 
     // The record keeps the draw and the mistakes as JSON; a damaged entry is
