@@ -26,7 +26,9 @@ AbstractButton {
     signal step(int by)
 
     readonly property real fontSize: hebrew ? (desktop ? h * 0.075 : 30) : (desktop ? h * 0.045 : 16)
-    width: Math.min(implicitWidth, maxWidth)
+    // Rounded up: a label laid out in exactly its own width can break onto a second line.
+    width: Math.min(Math.ceil(implicitWidth), maxWidth)
+    containmentMask: TouchArea { control: chip }
     leftPadding: fontSize * 0.7
     rightPadding: fontSize * 0.7
     topPadding: hebrew ? fontSize * 0.1 : fontSize * 0.3

@@ -13,6 +13,7 @@ Button {
 
     text: "Weiter"
     focusPolicy: Qt.StrongFocus
+    containmentMask: TouchArea { control: weiter }
     readonly property color tone: enabled ? "#FFFFFF" : "#757575"
     leftPadding: desktop ? h * 0.04 : 20
     rightPadding: leftPadding
