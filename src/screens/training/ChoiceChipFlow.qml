@@ -19,6 +19,8 @@ Item {
     signal picked(int index)
     // A key picked: the page may move the focus on.
     signal pickedByKey(int index)
+    // A chip took the keyboard focus: a scrolling page keeps it in view.
+    signal focusMoved(Item item)
 
     readonly property int count: chips.count
     readonly property real spacing: desktop ? h * 0.012 : 8
@@ -92,6 +94,7 @@ Item {
             onClicked: flow.picked(index)
             onKeyPick: { flow.picked(index); flow.pickedByKey(index) }
             onStep: (by) => flow.focusChip(index + by)
+            onActiveFocusChanged: if (activeFocus) flow.focusMoved(this)
         }
     }
 }

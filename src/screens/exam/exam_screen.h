@@ -1,0 +1,169 @@
+#pragma once
+
+#include "models/exam_models.h"
+
+#include <QAbstractListModel>
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+class ExamScreenState;
+class LearnerRecord;
+class RandomSource;
+
+// The options of the question on screen. The roles are those of the quiz's
+// choice chips, so the exam shows them with the same chip: `selected` marks
+// the pick, `fill` is never a verdict.
+class ExamChoiceModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    enum Role { TitleRole = Qt::UserRole + 1, HebrewRole, SelectedRole, FillRole, VerdictRole };
+
+    explicit ExamChoiceModel(ExamScreenState *state);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    void reset();
+    void refreshPick();
+
+private:
+    ExamScreenState *m_state;
+};
+
+// The wrongly answered questions of a finished exam, for its result page.
+class ExamMistakeModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    enum Role { NumberRole = Qt::UserRole + 1, PromptRole, TaskRole, TaskHebrewRole, PickedRole, RightRole, AnswersHebrewRole };
+
+    explicit ExamMistakeModel(ExamScreenState *state);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    void reset();
+
+private:
+    ExamScreenState *m_state;
+    QList<int> m_rows; // positions of the wrong answers among the questions
+};
+
+// The exam ("Prüfung"): about 30 questions over all letters and aspects,
+// both ways round, with no verdict until the end; then the score, the grade
+// with its thresholds and the mistakes with the right answers. Each finished
+// exam goes into the learner's record with its date and what it drew.
+class ExamScreenState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(View view READ view NOTIFY changed)
+    Q_PROPERTY(int number READ number NOTIFY changed)
+    Q_PROPERTY(int count READ count NOTIFY changed)
+    Q_PROPERTY(QString progressText READ progressText NOTIFY changed)
+    Q_PROPERTY(QString prompt READ prompt NOTIFY changed)
+    Q_PROPERTY(QString task READ task NOTIFY changed)
+    Q_PROPERTY(bool taskIsHebrew READ taskIsHebrew NOTIFY changed)
+    Q_PROPERTY(ExamChoiceModel *choices READ choices CONSTANT)
+    Q_PROPERTY(QString chosen READ chosen NOTIFY changed)
+    Q_PROPERTY(bool weiterEnabled READ weiterEnabled NOTIFY changed)
+    Q_PROPERTY(QString weiterLabel READ weiterLabel NOTIFY changed)
+    Q_PROPERTY(int correctCount READ correctCount NOTIFY changed)
+    Q_PROPERTY(int grade READ grade NOTIFY changed)
+    Q_PROPERTY(QString scoreText READ scoreText NOTIFY changed)
+    Q_PROPERTY(QString gradeText READ gradeText NOTIFY changed)
+    Q_PROPERTY(QString thresholdsText READ thresholdsText CONSTANT)
+    Q_PROPERTY(QString mistakesHeading READ mistakesHeading NOTIFY changed)
+    Q_PROPERTY(ExamMistakeModel *mistakes READ mistakes CONSTANT)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
+
+public:
+    // Loading: letters and the last draw are read. Failed: the letters could
+    // not be read; a message with a way back.
+    enum class View { Loading, Failed, Question, Result };
+    Q_ENUM(View)
+
+    explicit ExamScreenState(QObject *parent = nullptr);
+    ~ExamScreenState() override;
+
+    // Tests: a seeded draw and a record of their own; before open().
+    void setRandom(std::shared_ptr<RandomSource> random);
+    void setRecord(LearnerRecord *record);
+
+    // Reads the letters and what the last exam drew, then draws the exam.
+    Q_INVOKABLE void open();
+    // Marks the option at this position as the pick; another tap moves the
+    // mark. No verdict.
+    Q_INVOKABLE void pick(int index);
+    // Takes the pick and moves on; after the last question, the result.
+    Q_INVOKABLE void weiter();
+
+    View view() const { return m_view; }
+    int number() const { return m_index + 1; }
+    int count() const { return int(m_questions.size()); }
+    QString progressText() const;
+    QString prompt() const;
+    QString task() const;
+    bool taskIsHebrew() const;
+    ExamChoiceModel *choices() const { return m_choices; }
+    QString chosen() const { return m_chosen; }
+    bool weiterEnabled() const { return m_view == View::Question && !m_chosen.isEmpty(); }
+    QString weiterLabel() const;
+    int correctCount() const;
+    int grade() const;
+    QString scoreText() const;
+    QString gradeText() const;
+    QString thresholdsText() const;
+    QString mistakesHeading() const;
+    ExamMistakeModel *mistakes() const { return m_mistakes; }
+    QString errorText() const { return m_errorText; }
+
+    const QList<ExamQuestion> &questions() const { return m_questions; }
+    const ExamQuestion *current() const;
+
+    // "Welche Bedeutung hat dieses Zeichen?", "Welches Zeichen hat diese Bedeutung?"
+    static QString promptOf(const QString &aspect, ExamDirection direction);
+    // "sehr gut" ... "ungenügend"
+    static QString gradeName(int grade);
+    static bool isHebrew(const QString &text);
+    // The setting under which the last exam's draw is kept.
+    static QString drawSettingKey() { return QStringLiteral("pruefung_letzte_ziehung"); }
+
+    // A chosen option: a plain light fill, no colour of right or wrong.
+    static inline const QColor chosenFill = QColor::fromRgba(0x59FFFFFF);
+    static inline const QColor transparent = QColor::fromRgba(0x00000000);
+
+signals:
+    void changed();
+    // The finished exam is in the record.
+    void stored();
+
+private:
+    void setView(View view);
+    void finish();
+    LearnerRecord &record() const;
+
+    QPointer<LearnerRecord> m_record;
+    std::shared_ptr<RandomSource> m_random;
+    ExamChoiceModel *m_choices;
+    ExamMistakeModel *m_mistakes;
+
+    View m_view = View::Loading;
+    QList<ExamQuestion> m_questions;
+    int m_index = 0;
+    QString m_chosen;
+    QString m_errorText;
+    bool m_opened = false;
+};

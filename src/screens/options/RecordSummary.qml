@@ -1,0 +1,70 @@
+import QtQuick
+import Korvalin
+
+// Solved puzzles, the card box's compartments and the last exams.
+Column {
+    id: summary
+
+    property OptionsScreenState options
+    property real textSize: 15
+    property real headingSize: 19
+
+    spacing: headingSize * 0.6
+
+    OptionsSection {
+        objectName: "puzzleSummary"
+        width: parent.width
+        title: "Rätsel"
+        headingSize: summary.headingSize
+        Line { text: summary.options.puzzlesText }
+        Text {
+            objectName: "solvedLetters"
+            width: parent.width
+            visible: text.length > 0
+            text: summary.options.solvedLetters
+            color: Theme.text
+            font.family: Theme.ezra
+            font.pixelSize: summary.textSize * 1.6
+            wrapMode: Text.WordWrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: "Gelöst: " + text
+        }
+    }
+
+    OptionsSection {
+        objectName: "cardBoxSummary"
+        width: parent.width
+        title: "Zettelkasten"
+        headingSize: summary.headingSize
+        Line { text: summary.options.cardBoxText }
+    }
+
+    OptionsSection {
+        objectName: "examHistory"
+        width: parent.width
+        title: "Letzte Prüfungen"
+        headingSize: summary.headingSize
+        Line {
+            visible: text.length > 0
+            text: summary.options.examsEmptyText
+        }
+        Repeater {
+            model: summary.options.exams
+            delegate: Line {
+                objectName: "examEntry"
+                required property var modelData
+                text: modelData.when + ":  " + modelData.grade + "  (" + modelData.score + ")"
+            }
+        }
+    }
+
+    component Line: Text {
+        width: parent ? parent.width : 0
+        color: Theme.text
+        font.family: Theme.crayon
+        font.pixelSize: summary.textSize
+        wrapMode: Text.WordWrap
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+}

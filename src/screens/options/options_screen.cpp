@@ -1,0 +1,197 @@
+#include "options_screen.h"
+
+#include "models/training_units.h"
+#include "platform/tasks.h"
+#include "record/learner_record.h"
+
+#include <QHash>
+
+namespace {
+struct RecordAtAGlance
+{
+    QList<UnitResult> units;
+    QList<PuzzleResult> puzzles;
+    QList<CardBoxCard> cards;
+    QList<ExamResult> exams;
+    QList<QPair<QString, int>> weak;
+    QString cardsPerRound;
+};
+
+QCoro::Task<RecordAtAGlance> readRecord(LearnerRecord *record, QString cardsPerRoundKey)
+{
+    RecordAtAGlance r;
+    r.units = co_await record->bestUnitResults();
+    r.puzzles = co_await record->solvedPuzzles();
+    r.cards = co_await record->cardBox();
+    r.exams = co_await record->lastExams(1000);
+    r.weak = co_await record->weakestLetters(1000);
+    const QString fallback = QString::fromUtf8("20");
+    r.cardsPerRound = co_await record->setting(cardsPerRoundKey, fallback);
+    co_return r;
+}
+
+QCoro::Task<> forget(LearnerRecord *record, QStringList boundSettings)
+{
+    co_await record->reset();
+    const QString none;
+    for (const QString &key : boundSettings)
+        co_await record->setSetting(key, none);
+}
+
+QString percentOf(int correct, int total) { return total > 0 ? QString::number(correct * 100 / total) : QString(); }
+
+// "Zahl" for one, "Zahlen" for several: German needs the counted word.
+QString counted(int n, const char *one, const char *many)
+{
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n == 1 ? one : many));
+}
+} // namespace
+
+OptionsScreenState::OptionsScreenState(QObject *parent) : QObject(parent) { }
+
+void OptionsScreenState::setRecord(LearnerRecord *record) { m_record = record; }
+
+LearnerRecord &OptionsScreenState::record() const { return m_record ? *m_record : learnerRecord(); }
+
+QStringList OptionsScreenState::recordBoundSettings()
+{
+    return {QStringLiteral("zettelkasten_runde"), QStringLiteral("pruefung_letzte_ziehung")};
+}
+
+QString OptionsScreenState::dateText(const QDateTime &at)
+{
+    return at.isValid() ? at.toLocalTime().toString(QStringLiteral("dd.MM.yyyy")) : QString();
+}
+
+void OptionsScreenState::open() { refresh(); }
+
+void OptionsScreenState::refresh()
+{
+    const quint64 reading = ++m_reading;
+    Tasks::start(
+        readRecord(&record(), cardsPerRoundKey()), this,
+        [this, reading](RecordAtAGlance r) {
+            if (reading != m_reading)
+                return;
+            QHash<QString, UnitResult> best;
+            for (const UnitResult &u : r.units)
+                best.insert(u.route, u);
+            m_units.clear();
+            m_unitsDone = 0;
+            for (const TrainingUnit &unit : TrainingUnits::all()) {
+                const auto it = best.constFind(unit.routeName);
+                const bool done = it != best.cend() && it->total > 0;
+                m_unitsDone += done ? 1 : 0;
+                m_units.append(QVariantMap{
+                    {QStringLiteral("title"), unit.title},
+                    {QStringLiteral("level"), unit.level},
+                    {QStringLiteral("best"), done ? QStringLiteral("%1 von %2 (%3 %)")
+                                                        .arg(it->correct)
+                                                        .arg(it->total)
+                                                        .arg(percentOf(it->correct, it->total))
+                                                  : QStringLiteral("–")},
+                    {QStringLiteral("when"), done ? QStringLiteral("am ") + dateText(it->finishedAt)
+                                                  : QStringLiteral("noch nicht abgeschlossen")}});
+            }
+
+            m_puzzlesSolved = int(r.puzzles.size());
+            m_puzzlesText = m_puzzlesSolved == 0 ? QStringLiteral("Noch kein Rätsel gelöst.")
+                                                 : QStringLiteral("%1 von 27 Buchstaben gelöst:").arg(m_puzzlesSolved);
+            QStringList letters;
+            for (const PuzzleResult &p : r.puzzles)
+                letters.append(p.letter);
+            m_solvedLetters = letters.join(u' ');
+
+            m_cards = int(r.cards.size());
+            int compartments[5] = {0, 0, 0, 0, 0};
+            for (const CardBoxCard &c : r.cards)
+                compartments[qBound(1, c.compartment, 5) - 1] += 1;
+            m_cardBoxText = m_cards == 0 ? QStringLiteral("Der Zettelkasten ist noch leer.")
+                                         : QStringLiteral("Fach 1: %1 · 2: %2 · 3: %3 · 4: %4 · 5: %5")
+                                               .arg(compartments[0])
+                                               .arg(compartments[1])
+                                               .arg(compartments[2])
+                                               .arg(compartments[3])
+                                               .arg(compartments[4]);
+
+            m_examCount = int(r.exams.size());
+            m_exams.clear();
+            for (const ExamResult &e : r.exams.mid(0, 5))
+                m_exams.append(QVariantMap{
+                    {QStringLiteral("when"), dateText(e.takenAt)},
+                    {QStringLiteral("grade"), QStringLiteral("Note %1").arg(e.grade)},
+                    {QStringLiteral("score"), QStringLiteral("%1 von %2 richtig").arg(e.correct).arg(e.total)}});
+
+            m_wrongAnswers = 0;
+            m_weakLetters.clear();
+            for (const auto &[letter, wrong] : std::as_const(r.weak)) {
+                m_wrongAnswers += wrong;
+                if (m_weakLetters.size() < 5)
+                    m_weakLetters.append(QVariantMap{{QStringLiteral("letter"), letter},
+                                                     {QStringLiteral("wrong"), QStringLiteral("%1 × falsch").arg(wrong)}});
+            }
+
+            const int perRound = r.cardsPerRound.toInt();
+            m_cardsPerRound = cardsPerRoundChoices().contains(perRound) ? perRound : 20;
+            m_loading = false;
+            emit changed();
+        },
+        [this, reading](const QString &) {
+            // The record reports its own problems; the page shows what it has.
+            if (reading != m_reading)
+                return;
+            m_loading = false;
+            emit changed();
+        });
+}
+
+void OptionsScreenState::setCardsPerRound(int count)
+{
+    if (!cardsPerRoundChoices().contains(count) || count == m_cardsPerRound)
+        return;
+    m_cardsPerRound = count;
+    emit changed();
+    Tasks::start(record().setSetting(cardsPerRoundKey(), QString::number(count)), this, [] { }, [](const QString &) { });
+}
+
+QVariantMap OptionsScreenState::practiseProperties(int index) const
+{
+    if (index < 0 || index >= m_weakLetters.size())
+        return {};
+    const QString letter = m_weakLetters.at(index).toMap().value(QStringLiteral("letter")).toString();
+    return {{QStringLiteral("aspects"), QStringList{QStringLiteral("bedeutung"), QStringLiteral("zahl")}},
+            {QStringLiteral("focusLetters"), QStringList{letter}}};
+}
+
+QString OptionsScreenState::examsEmptyText() const
+{
+    return m_exams.isEmpty() ? QStringLiteral("Noch keine Prüfung abgelegt.") : QString();
+}
+
+QString OptionsScreenState::weakLettersEmptyText() const
+{
+    return m_weakLetters.isEmpty() ? QStringLiteral("Noch keine falschen Antworten.") : QString();
+}
+
+QString OptionsScreenState::resetQuestion() const
+{
+    const QStringList lost = {
+        QStringLiteral("die besten Ergebnisse von ") + counted(m_unitsDone, "Übungseinheit", "Übungseinheiten"),
+        counted(m_puzzlesSolved, "gelöstes Rätsel", "gelöste Rätsel"),
+        QStringLiteral("der Zettelkasten mit ") + counted(m_cards, "Karte", "Karten"),
+        counted(m_examCount, "Prüfung", "Prüfungen"),
+        QStringLiteral("die Zählung von ") + counted(m_wrongAnswers, "falschen Antwort", "falschen Antworten")};
+    return QStringLiteral("Damit wird gelöscht:\n• ") + lost.join(QStringLiteral("\n• "))
+           + QStringLiteral("\nDie Einstellung „Karten pro Runde“ bleibt. Das lässt sich nicht rückgängig machen.");
+}
+
+void OptionsScreenState::resetRecord()
+{
+    Tasks::start(
+        forget(&record(), recordBoundSettings()), this,
+        [this] {
+            emit resetDone();
+            refresh();
+        },
+        [this](const QString &) { refresh(); });
+}

@@ -1,0 +1,203 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtTest
+import Korvalin
+
+// The exam through its real view on the shipped letters: reached from the
+// option form, played to its result with the mouse and with the keyboard, a
+// pick that is only marked and can be changed, the result with grade,
+// thresholds and the scrollable mistakes. Each layout is also saved as
+// exam-*.png in the working folder, to be looked at.
+TestCase {
+    id: testCase
+    name: "Exam"
+    width: 1280
+    height: 800
+    visible: true
+    when: windowShown
+
+    readonly property var sizes: [
+        { tag: "desktop-1280x800", os: "linux", w: 1280, h: 800 },
+        { tag: "desktop-1920x1080", os: "linux", w: 1920, h: 1080 },
+        { tag: "phone-390x844", os: "android", w: 390, h: 844 },
+        { tag: "phone-844x390", os: "android", w: 844, h: 390 }
+    ]
+
+    Component {
+        id: frameComponent
+        AppFrame {
+            width: 1280
+            height: 800
+        }
+    }
+
+    function cleanup() {
+        Layout.os = "linux"
+    }
+
+    function descendants(item, name) {
+        const found = []
+        const pending = [item]
+        while (pending.length > 0) {
+            const it = pending.shift()
+            if (it.objectName === name && it.visible)
+                found.push(it)
+            for (let i = 0; i < it.children.length; ++i)
+                pending.push(it.children[i])
+        }
+        return found
+    }
+    function one(item, name) {
+        const all = descendants(item, name)
+        verify(all.length === 1, name + ": " + all.length)
+        return all[0]
+    }
+    function chipsOf(page) {
+        return descendants(page, "choiceChip").sort((a, b) => a.index - b.index)
+    }
+    function within(inner, outer) {
+        const r = inner.mapToItem(outer, 0, 0)
+        return r.x >= -0.5 && r.y >= -0.5 && r.x + inner.width <= outer.width + 0.5
+            && r.y + inner.height <= outer.height + 0.5
+    }
+
+    function openFrame() {
+        const frame = createTemporaryObject(frameComponent, testCase)
+        verify(frame)
+        frame.forceActiveFocus()
+        return frame
+    }
+    function openExam(frame) {
+        const page = frame.stack.openScreen("ExamScreen", {})
+        tryCompare(frame.stack, "busy", false)
+        compare(page.objectName, "ExamScreen")
+        return page
+    }
+    function waitForQuestion(page, n) {
+        tryVerify(() => page.exam.view === ExamScreenState.Question && page.exam.number === n
+                  && chipsOf(page).length > 0 && !page.exam.weiterEnabled, 10000, "question " + n)
+        wait(0) // the centred rows are placed a turn after the chips appear
+    }
+    function resize(frame, size) {
+        Layout.os = size.os
+        frame.width = size.w
+        frame.height = size.h
+        wait(50)
+    }
+
+    // ---- tests ------------------------------------------------------------------
+
+    // From the option form: "Prüfung", "Start", then every question with the
+    // mouse; the first pick is moved once before "Weiter".
+    function test_wholeExamWithTheMouse() {
+        const frame = openFrame()
+        const form = frame.stack.openRoute("/levelmenu")
+        tryCompare(frame.stack, "busy", false)
+        mouseClick(findChild(form, "radioExam"))
+        const start = findChild(form, "startButton")
+        verify(start.enabled)
+        mouseClick(start)
+        tryCompare(frame.stack, "busy", false)
+        const page = frame.stack.currentItem
+        compare(page.objectName, "ExamScreen")
+
+        for (let n = 1; n <= 30; ++n) {
+            waitForQuestion(page, n)
+            compare(one(page, "progressText").text, "Frage " + n + " von 30")
+            const chips = chipsOf(page)
+            verify(chips.length >= 2 && chips.length <= 8, "options: " + chips.length)
+            mouseClick(one(page, "weiterButton")) // nothing picked: nothing happens
+            compare(page.exam.number, n)
+            mouseClick(chips[0])
+            verify(chips[0].selected)
+            verify(page.exam.weiterEnabled)
+            // Only marked: no colour of right or wrong, and it can be moved.
+            for (const c of chips)
+                verify(Qt.colorEqual(c.fill, c.selected ? "#59ffffff" : "transparent"), c.title + " " + c.fill)
+            const last = chips[chips.length - 1]
+            mouseClick(last)
+            verify(last.selected && !chips[0].selected)
+            compare(one(page, "weiterButton").text, n < 30 ? "Weiter" : "Prüfung beenden")
+            mouseClick(one(page, "weiterButton"))
+        }
+
+        tryCompare(page.exam, "view", ExamScreenState.Result)
+        const correct = page.exam.correctCount
+        compare(one(page, "examScore").text, correct + " von 30 richtig (" + Math.floor(correct * 100 / 30) + " %)")
+        verify(one(page, "examGrade").text.startsWith("Note " + page.exam.grade + " – "))
+        compare(one(page, "examThresholds").text,
+                "Notenschlüssel: 1 ab 92 % · 2 ab 81 % · 3 ab 67 % · 4 ab 50 % · 5 ab 30 % · 6 darunter")
+        compare(descendants(page, "mistake").length, 30 - correct)
+        for (const size of sizes) {
+            resize(frame, size)
+            verify(within(one(page, "examGrade"), page), size.tag)
+            grabImage(frame).save("exam-result-" + size.tag + ".png")
+        }
+        resize(frame, sizes[0])
+
+        // The list scrolls to its last mistake.
+        const result = one(page, "examResult")
+        const mistakes = descendants(page, "mistake")
+        if (mistakes.length > 3) {
+            result.contentY = result.contentHeight - result.height
+            wait(50)
+            verify(result.contentY > 0)
+        }
+        mouseClick(one(page, "examDone"))
+        tryCompare(frame.stack, "depth", 2) // back on the option form
+    }
+
+    // Keys only: 1-8 pick, Return moves on; at the end Tab reaches the
+    // mistakes and Return on "Zurück zur Auswahl" leaves.
+    function test_wholeExamWithTheKeyboard() {
+        const frame = openFrame()
+        const page = openExam(frame)
+        for (let n = 1; n <= 30; ++n) {
+            waitForQuestion(page, n)
+            keyClick(Qt.Key_Return) // nothing picked: nothing happens
+            compare(page.exam.number, n)
+            const count = chipsOf(page).length
+            keyClick(Qt.Key_1 + (n % count))
+            verify(chipsOf(page)[n % count].selected)
+            if (n === 1) {
+                grabImage(frame).save("exam-question-desktop-1280x800.png")
+                // An arrow brings the focus to the options, Right walks them,
+                // Space picks the focused one.
+                keyClick(Qt.Key_Left)
+                verify(chipsOf(page)[0].activeFocus)
+                keyClick(Qt.Key_Right)
+                keyClick(Qt.Key_Space)
+                verify(chipsOf(page)[1].selected)
+                verify(!chipsOf(page)[n % count].selected || n % count === 1)
+            }
+            keyClick(Qt.Key_Return)
+        }
+        tryCompare(page.exam, "view", ExamScreenState.Result)
+        tryVerify(() => one(page, "examDone").activeFocus)
+        if (descendants(page, "mistake").length > 0) {
+            keyClick(Qt.Key_Tab)
+            verify(descendants(page, "mistake")[0].activeFocus)
+            keyClick(Qt.Key_Backtab)
+        }
+        verify(one(page, "examDone").activeFocus)
+        keyClick(Qt.Key_Return)
+        tryCompare(frame.stack, "depth", 1)
+    }
+
+    function test_questionLayouts() {
+        const frame = openFrame()
+        const page = openExam(frame)
+        waitForQuestion(page, 1)
+        for (const size of sizes) {
+            resize(frame, size)
+            wait(50)
+            verify(within(one(page, "weiterButton"), page) || one(page, "examQuestion").interactive, size.tag)
+            for (const chip of chipsOf(page))
+                verify(chip.x >= -0.5 && chip.x + chip.width <= one(page, "choiceFlow").width + 0.5, size.tag)
+            grabImage(frame).save("exam-question-" + size.tag + ".png")
+        }
+        // Escape leaves the exam.
+        keyClick(Qt.Key_Escape)
+        tryCompare(frame.stack, "depth", 1)
+    }
+}

@@ -1,0 +1,162 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtTest
+import Korvalin
+
+// The options page through its real view: reached by the gear of the option
+// form, the record after an exam, the round size, and the reset behind its
+// confirmation (cancelled with the mouse and with Escape, then confirmed).
+// Its layouts are saved as options-*.png in the working folder.
+TestCase {
+    id: testCase
+    name: "Options"
+    width: 1280
+    height: 800
+    visible: true
+    when: windowShown
+
+    readonly property var sizes: [
+        { tag: "desktop-1280x800", os: "linux", w: 1280, h: 800 },
+        { tag: "desktop-1920x1080", os: "linux", w: 1920, h: 1080 },
+        { tag: "phone-390x844", os: "android", w: 390, h: 844 },
+        { tag: "phone-844x390", os: "android", w: 844, h: 390 }
+    ]
+
+    Component {
+        id: frameComponent
+        AppFrame {
+            width: 1280
+            height: 800
+        }
+    }
+
+    function cleanup() {
+        Layout.os = "linux"
+    }
+
+    function descendants(item, name) {
+        const found = []
+        const pending = [item]
+        while (pending.length > 0) {
+            const it = pending.shift()
+            if (it.objectName === name && it.visible)
+                found.push(it)
+            for (let i = 0; i < it.children.length; ++i)
+                pending.push(it.children[i])
+        }
+        return found
+    }
+    function one(item, name) {
+        const all = descendants(item, name)
+        verify(all.length === 1, name + ": " + all.length)
+        return all[0]
+    }
+    function textsOf(item) {
+        const texts = []
+        const pending = [item]
+        while (pending.length > 0) {
+            const it = pending.shift()
+            if (it.visible && it.text !== undefined && typeof it.text === "string")
+                texts.push(it.text)
+            for (let i = 0; i < it.children.length; ++i)
+                pending.push(it.children[i])
+        }
+        return texts.join("\n")
+    }
+
+    function openFrame() {
+        const frame = createTemporaryObject(frameComponent, testCase)
+        verify(frame)
+        frame.forceActiveFocus()
+        return frame
+    }
+
+    // An exam answered with the first option throughout, so the record has an
+    // exam and wrong answers.
+    function takeAnExam(frame) {
+        const page = frame.stack.openScreen("ExamScreen", {})
+        tryCompare(frame.stack, "busy", false)
+        for (let n = 1; n <= 30; ++n) {
+            tryVerify(() => page.exam.view === ExamScreenState.Question && page.exam.number === n, 10000)
+            page.exam.pick(0)
+            page.exam.weiter()
+        }
+        tryCompare(page.exam, "view", ExamScreenState.Result)
+        const wrong = 30 - page.exam.correctCount
+        frame.stack.pop(null)
+        tryCompare(frame.stack, "busy", false)
+        return wrong
+    }
+
+    function openOptions(frame) {
+        const form = frame.stack.openRoute("/levelmenu")
+        tryCompare(frame.stack, "busy", false)
+        mouseClick(findChild(form, "optionsButton"))
+        tryCompare(frame.stack, "busy", false)
+        const page = frame.stack.currentItem
+        compare(page.objectName, "OptionsScreen")
+        tryVerify(() => !page.options.loading)
+        return page
+    }
+
+    function test_recordSettingsAndReset() {
+        const frame = openFrame()
+        const wrong = takeAnExam(frame)
+        const page = openOptions(frame)
+        compare(descendants(page, "unitResult").length, 14)
+        tryVerify(() => descendants(page, "examEntry").length >= 1)
+        verify(descendants(page, "examEntry")[0].text.indexOf("Note ") > 0)
+        if (wrong > 0)
+            verify(descendants(page, "weakLetter").length >= 1)
+        for (const size of sizes) {
+            Layout.os = size.os
+            frame.width = size.w
+            frame.height = size.h
+            wait(50)
+            grabImage(frame).save("options-" + size.tag + ".png")
+        }
+        Layout.os = "linux"
+        frame.width = 1280
+        frame.height = 800
+
+        // "Karten pro Runde": one of three, with the mouse and with the keys.
+        mouseClick(one(page, "cardsPerRound30"))
+        compare(page.options.cardsPerRound, 30)
+        one(page, "cardsPerRound10").forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Space)
+        compare(page.options.cardsPerRound, 10)
+
+        // The reset asks first and names what would be lost; cancelling keeps all.
+        mouseClick(one(page, "resetButton"))
+        const dialog = findChild(page, "resetDialog")
+        tryCompare(dialog, "opened", true)
+        const question = findChild(dialog.contentItem, "resetQuestion")
+        verify(question.text.startsWith("Damit wird gelöscht:"), question.text)
+        verify(question.text.indexOf("Prüfung") > 0)
+        verify(findChild(dialog.contentItem, "resetCancel").activeFocus) // Return alone deletes nothing
+        grabImage(frame).save("options-reset-dialog.png")
+        mouseClick(findChild(dialog.contentItem, "resetCancel"))
+        tryCompare(dialog, "visible", false)
+        mouseClick(one(page, "resetButton"))
+        tryCompare(dialog, "opened", true)
+        keyClick(Qt.Key_Escape)
+        tryCompare(dialog, "visible", false)
+        compare(frame.stack.currentItem, page)
+        verify(descendants(page, "examEntry").length >= 1)
+
+        // Confirmed: the record is empty, the round size stays.
+        mouseClick(one(page, "resetButton"))
+        tryCompare(dialog, "opened", true)
+        mouseClick(findChild(dialog.contentItem, "resetConfirm"))
+        tryCompare(dialog, "visible", false)
+        tryCompare(descendants(page, "examEntry"), "length", 0)
+        verify(textsOf(page).indexOf("Noch keine Prüfung abgelegt.") >= 0)
+        verify(textsOf(page).indexOf("Der Zettelkasten ist noch leer.") >= 0)
+        compare(descendants(page, "weakLetter").length, 0)
+        compare(page.options.cardsPerRound, 10)
+
+        // Back to the form with the back button.
+        mouseClick(one(page, "backButton"))
+        tryCompare(frame.stack, "depth", 2)
+    }
+}

@@ -1,0 +1,168 @@
+// The options page's state without a window: the record at a glance from a
+// filled record, an empty record, the round size, practising a weak letter,
+// and the reset with the question that names what it forgets.
+#include "support/fixture.h"
+
+#include "record/learner_record.h"
+#include "screens/options/options_screen.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Fixture;
+
+namespace {
+QDateTime day(int d, int hour = 10) { return QDateTime(QDate(2026, 12, d), QTime(hour, 0), Qt::LocalTime); }
+
+void fill(LearnerRecord &record)
+{
+    await(record.addUnitResult(UnitResult{"/level01_02", day(1), day(1), 30, 48}));
+    await(record.addUnitResult(UnitResult{"/level01_02", day(3), day(3), 40, 48}));
+    await(record.addUnitResult(UnitResult{"/level03_04", day(2), day(2), 48, 48}));
+    await(record.addPuzzleResult(PuzzleResult{"א", 2, day(4)}));
+    await(record.addPuzzleResult(PuzzleResult{"ץ", 0, day(4)}));
+    QList<CardBoxCard> cards;
+    for (int i = 0; i < 6; ++i)
+        cards.append(CardBoxCard{QString(QChar(0x05D0 + i)), "zahl", 1 + i % 3, {}, {}});
+    await(record.saveCards(cards));
+    for (int d = 1; d <= 7; ++d)
+        await(record.addExam(ExamResult{day(d), 20 + d, 30, 4, {}}));
+    // ב wrong 4 times, ג 3, ד 2, ה 1, ו 1, ז 1; א right.
+    const QList<QPair<QString, int>> wrong = {{"ב", 4}, {"ג", 3}, {"ד", 2}, {"ה", 1}, {"ו", 1}, {"ז", 1}};
+    for (const auto &[letter, n] : wrong)
+        for (int i = 0; i < n; ++i)
+            await(record.addAnswer(AnswerEvent{letter, "hebr_buchstabe", "zahl", false, day(5)}));
+    await(record.addAnswer(AnswerEvent{"א", "hebr_buchstabe", "zahl", true, day(5)}));
+    await(record.setSetting("zettelkasten_runde", "{\"cards\": []}"));
+    await(record.setSetting("pruefung_letzte_ziehung", "[]"));
+}
+
+QVariantMap unitOf(const OptionsScreenState &s, const QString &title)
+{
+    for (const QVariant &u : s.units())
+        if (u.toMap().value("title") == title)
+            return u.toMap();
+    return {};
+}
+} // namespace
+
+class TestOptionsScreen : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    std::unique_ptr<LearnerRecord> record;
+
+    void openOptions(OptionsScreenState &state)
+    {
+        state.setRecord(record.get());
+        state.open();
+        QTRY_VERIFY(!state.loading());
+    }
+
+private slots:
+    void init()
+    {
+        record = std::make_unique<LearnerRecord>(dir.filePath(QString("record-%1.db").arg(QTest::currentTestFunction())));
+    }
+
+    void aFilledRecord()
+    {
+        fill(*record);
+        OptionsScreenState state;
+        openOptions(state);
+
+        QCOMPARE(state.units().size(), 14);
+        QCOMPARE(unitOf(state, "Hebr. Buchstabe - Zahl").value("best").toString(), QString("40 von 48 (83 %)"));
+        QCOMPARE(unitOf(state, "Hebr. Buchstabe - Zahl").value("when").toString(), QString("am 03.12.2026"));
+        QCOMPARE(unitOf(state, "Symbolik Blau - Hebr. Buchstabe").value("best").toString(), QString("48 von 48 (100 %)"));
+        QCOMPARE(unitOf(state, "Hebr. Buchstabe - Name").value("when").toString(), QString("noch nicht abgeschlossen"));
+
+        QCOMPARE(state.puzzlesText(), QString("2 von 27 Buchstaben gelöst:"));
+        QCOMPARE(state.solvedLetters(), QString("א ץ"));
+        QCOMPARE(state.cardBoxText(), QString("Fach 1: 2 · 2: 2 · 3: 2 · 4: 0 · 5: 0"));
+
+        // The last five exams, the newest first.
+        QCOMPARE(state.exams().size(), 5);
+        QCOMPARE(state.exams().first().toMap().value("when").toString(), QString("07.12.2026"));
+        QCOMPARE(state.exams().first().toMap().value("score").toString(), QString("27 von 30 richtig"));
+        QCOMPARE(state.examsEmptyText(), QString());
+
+        // The five letters most often wrong, each to practise in the card box.
+        QCOMPARE(state.weakLetters().size(), 5);
+        QCOMPARE(state.weakLetters().first().toMap().value("letter").toString(), QString("ב"));
+        QCOMPARE(state.weakLetters().first().toMap().value("wrong").toString(), QString("4 × falsch"));
+        const QVariantMap practise = state.practiseProperties(1);
+        QCOMPARE(practise.value("focusLetters").toStringList(), QStringList({"ג"}));
+        QCOMPARE(practise.value("aspects").toStringList(), QStringList({"bedeutung", "zahl"}));
+        QVERIFY(state.practiseProperties(5).isEmpty());
+
+        QCOMPARE(state.resetQuestion(),
+                 QString("Damit wird gelöscht:\n• die besten Ergebnisse von 2 Übungseinheiten\n• 2 gelöste Rätsel\n"
+                         "• der Zettelkasten mit 6 Karten\n• 7 Prüfungen\n• die Zählung von 12 falschen Antworten\n"
+                         "Die Einstellung „Karten pro Runde“ bleibt. Das lässt sich nicht rückgängig machen."));
+    }
+
+    void anEmptyRecord()
+    {
+        OptionsScreenState state;
+        openOptions(state);
+        QCOMPARE(state.units().size(), 14);
+        QCOMPARE(state.puzzlesText(), QString("Noch kein Rätsel gelöst."));
+        QCOMPARE(state.cardBoxText(), QString("Der Zettelkasten ist noch leer."));
+        QCOMPARE(state.examsEmptyText(), QString("Noch keine Prüfung abgelegt."));
+        QCOMPARE(state.weakLettersEmptyText(), QString("Noch keine falschen Antworten."));
+        QCOMPARE(state.cardsPerRound(), 20);
+        QVERIFY(state.resetQuestion().contains("• 0 Prüfungen"));
+    }
+
+    void cardsPerRound_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("10") << "10" << 10;
+        QTest::newRow("30") << "30" << 30;
+        QTest::newRow("damaged") << "25" << 20;
+        QTest::newRow("text") << "viele" << 20;
+    }
+
+    void cardsPerRound()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, shown);
+        await(record->setSetting("karten_pro_runde", stored));
+        OptionsScreenState state;
+        openOptions(state);
+        QCOMPARE(state.cardsPerRound(), shown);
+
+        state.setCardsPerRound(15); // not offered: ignored
+        QCOMPARE(state.cardsPerRound(), shown);
+        state.setCardsPerRound(shown == 30 ? 10 : 30);
+        QTRY_COMPARE(await(record->setting("karten_pro_runde", "")), QString(shown == 30 ? "10" : "30"));
+    }
+
+    // The reset forgets the record and the settings that belong to it, keeps
+    // the round size, and the page shows the empty record.
+    void reset()
+    {
+        fill(*record);
+        await(record->setSetting("karten_pro_runde", "30"));
+        OptionsScreenState state;
+        openOptions(state);
+        QSignalSpy done(&state, &OptionsScreenState::resetDone);
+        state.resetRecord();
+        QVERIFY(done.wait());
+        QTRY_COMPARE(state.cardBoxText(), QString("Der Zettelkasten ist noch leer."));
+        QVERIFY(state.exams().isEmpty());
+        QVERIFY(state.weakLetters().isEmpty());
+        QCOMPARE(state.puzzlesText(), QString("Noch kein Rätsel gelöst."));
+        QCOMPARE(unitOf(state, "Hebr. Buchstabe - Zahl").value("best").toString(), QString("–"));
+        QCOMPARE(state.cardsPerRound(), 30);
+        QCOMPARE(await(record->setting("zettelkasten_runde", "none")), QString());
+        QCOMPARE(await(record->setting("pruefung_letzte_ziehung", "none")), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOptionsScreen)
+#include "tst_options_screen.moc"
