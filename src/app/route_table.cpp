@@ -27,6 +27,8 @@ const QList<std::pair<QString, QString>> &screenFolders()
         {kScreenPuzzleOverview, QStringLiteral("puzzle")},
         {QStringLiteral("Puzzle"), QStringLiteral("puzzle")},
         {QStringLiteral("CardBoxScreen"), QStringLiteral("cardbox")},
+        {QStringLiteral("ExamScreen"), QStringLiteral("exam")},
+        {QStringLiteral("OptionsScreen"), QStringLiteral("options")},
     };
     return folders;
 }

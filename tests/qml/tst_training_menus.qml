@@ -206,6 +206,9 @@ TestCase {
         keyClick(Qt.Key_Escape)
         tryCompare(o.frame.stack, "depth", 2)
         compare(o.frame.stack.currentItem, page)
+        mouseClick(one(page, "optionsButton"))
+        tryCompare(o.frame.stack, "busy", false)
+        compare(o.frame.stack.currentItem.objectName, "OptionsScreen")
     }
 
     function test_optionFormByKeyboard() {

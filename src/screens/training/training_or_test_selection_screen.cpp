@@ -100,10 +100,11 @@ void TrainingOrTestSelectionScreenState::start()
         }
         return;
     case MainSelection::exam:
+        emit openScreen(QStringLiteral("ExamScreen"), {});
         return;
     case MainSelection::none:
         return;
     }
 }
 
-void TrainingOrTestSelectionScreenState::openOptions() { }
+void TrainingOrTestSelectionScreenState::openOptions() { emit openScreen(QStringLiteral("OptionsScreen"), {}); }
