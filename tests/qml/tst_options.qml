@@ -149,7 +149,7 @@ TestCase {
         tryCompare(dialog, "opened", true)
         mouseClick(findChild(dialog.contentItem, "resetConfirm"))
         tryCompare(dialog, "visible", false)
-        tryCompare(descendants(page, "examEntry"), "length", 0)
+        tryVerify(() => descendants(page, "examEntry").length === 0)
         verify(textsOf(page).indexOf("Noch keine Prüfung abgelegt.") >= 0)
         verify(textsOf(page).indexOf("Der Zettelkasten ist noch leer.") >= 0)
         compare(descendants(page, "weakLetter").length, 0)

@@ -205,6 +205,7 @@ TestCase {
         compare(o.frame.stack.currentItem.aspects, ["bedeutung"])
         keyClick(Qt.Key_Escape)
         tryCompare(o.frame.stack, "depth", 2)
+        tryCompare(o.frame.stack, "busy", false)
         compare(o.frame.stack.currentItem, page)
         mouseClick(one(page, "optionsButton"))
         tryCompare(o.frame.stack, "busy", false)

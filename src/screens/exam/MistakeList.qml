@@ -25,7 +25,7 @@ Column {
             required property string task
             required property bool taskHebrew
             required property string picked
-            required property string right
+            required property string rightAnswer
             required property bool answersHebrew
 
             width: list.width
@@ -67,7 +67,7 @@ Column {
                     wrapMode: Text.WordWrap
                 }
                 Answer { label: "Deine Antwort: "; value: entry.picked; tone: "#EF9A9A" }
-                Answer { label: "Richtig: "; value: entry.right; tone: "#A5D6A7" }
+                Answer { label: "Richtig: "; value: entry.rightAnswer; tone: "#A5D6A7" }
             }
 
             component Answer: Row {

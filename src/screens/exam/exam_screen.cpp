@@ -115,7 +115,7 @@ QVariant ExamMistakeModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> ExamMistakeModel::roleNames() const
 {
     return {{NumberRole, "number"}, {PromptRole, "prompt"}, {TaskRole, "task"}, {TaskHebrewRole, "taskHebrew"},
-            {PickedRole, "picked"}, {RightRole, "right"},   {AnswersHebrewRole, "answersHebrew"}};
+            {PickedRole, "picked"}, {RightRole, "rightAnswer"},   {AnswersHebrewRole, "answersHebrew"}};
 }
 
 void ExamMistakeModel::reset()
@@ -160,10 +160,11 @@ void ExamScreenState::open()
             m_questions = ExamComposer::compose(start.letters, start.previous, *m_random);
             m_index = 0;
             m_chosen.clear();
-            m_choices->reset();
             if (m_questions.isEmpty())
                 m_errorText = QStringLiteral("Die Buchstabendatenbank enthält keine Buchstaben.");
+            // The options are those of the question on screen: the view first.
             setView(m_questions.isEmpty() ? View::Failed : View::Question);
+            m_choices->reset();
         },
         [this](const QString &error) {
             m_errorText = error;
@@ -207,7 +208,7 @@ void ExamScreenState::weiter()
     const QString letterKey = QStringLiteral("hebr_buchstabe");
     AnswerEvent answer{q.letter, toValue ? letterKey : q.aspect, toValue ? q.aspect : letterKey, q.isAnsweredRight(),
                        QDateTime::currentDateTimeUtc()};
-    Tasks::start(record().addAnswer(std::move(answer)), this, [] { }, ignoreFailure);
+    record().inBackground(record().addAnswer(std::move(answer)));
 
     m_chosen.clear();
     if (m_index + 1 < m_questions.size()) {
@@ -221,9 +222,9 @@ void ExamScreenState::weiter()
 
 void ExamScreenState::finish()
 {
+    setView(View::Result);
     m_mistakes->reset();
     m_choices->reset();
-    setView(View::Result);
     ExamResult result{QDateTime::currentDateTimeUtc(), correctCount(), count(), grade(), mistakesJson(m_questions)};
     const QString draw = QString::fromUtf8(QJsonDocument(toJson(drawOf(m_questions))).toJson(QJsonDocument::Compact));
     Tasks::start(store(&record(), std::move(result), drawSettingKey(), draw), this, [this] { emit stored(); },

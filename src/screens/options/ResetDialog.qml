@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Korvalin
 
 // Asks before the record is reset and names what would be lost. "Abbrechen"
@@ -11,16 +12,13 @@ Dialog {
     property string question
     property real textSize: 15
 
-    parent: Overlay.overlay
+    parent: T.Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 32 : 400, textSize * 34)
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape
     padding: textSize
-
-    Accessible.role: Accessible.Dialog
-    Accessible.name: "Lernstand zurücksetzen?"
 
     onOpened: cancel.forceActiveFocus(Qt.TabFocusReason)
 
@@ -33,6 +31,8 @@ Dialog {
 
     contentItem: Column {
         spacing: dialog.textSize
+        Accessible.role: Accessible.Dialog
+        Accessible.name: "Lernstand zurücksetzen?"
 
         Text {
             width: parent.width
