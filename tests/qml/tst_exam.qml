@@ -143,6 +143,8 @@ TestCase {
             wait(50)
             verify(result.contentY > 0)
         }
+        result.contentY = 0 // back up to the button
+        wait(50)
         mouseClick(one(page, "examDone"))
         tryCompare(frame.stack, "depth", 2) // back on the option form
     }

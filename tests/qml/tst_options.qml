@@ -118,8 +118,11 @@ TestCase {
         Layout.os = "linux"
         frame.width = 1280
         frame.height = 800
+        wait(50) // laid out again at this size
 
         // "Karten pro Runde": one of three, with the mouse and with the keys.
+        one(page, "optionsView").ensureVisible(one(page, "cardsPerRound30")) // scrolled to, as a learner would
+        wait(50)
         mouseClick(one(page, "cardsPerRound30"))
         compare(page.options.cardsPerRound, 30)
         one(page, "cardsPerRound10").forceActiveFocus(Qt.TabFocusReason)
@@ -127,6 +130,8 @@ TestCase {
         compare(page.options.cardsPerRound, 10)
 
         // The reset asks first and names what would be lost; cancelling keeps all.
+        one(page, "optionsView").ensureVisible(one(page, "resetButton"))
+        wait(50)
         mouseClick(one(page, "resetButton"))
         const dialog = findChild(page, "resetDialog")
         tryCompare(dialog, "opened", true)

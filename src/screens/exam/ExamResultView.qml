@@ -37,7 +37,7 @@ Flickable {
         width: Math.min(view.width - (view.desktop ? view.h * 0.08 : 24), view.desktop ? view.h * 1.5 : 700)
         spacing: view.desktop ? view.h * 0.02 : 10
         topPadding: view.desktop ? view.h * 0.04 : 16
-        bottomPadding: view.desktop ? view.h * 0.12 : 72
+        bottomPadding: view.desktop ? view.h * 0.03 : 12
 
         ResultLine {
             text: "Prüfung beendet"

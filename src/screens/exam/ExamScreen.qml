@@ -58,6 +58,10 @@ FocusScope {
     ExamResultView {
         id: result
         anchors.fill: parent
+        // The list ends above the back button instead of running beneath it.
+        anchors.bottomMargin: back.height + back.anchors.bottomMargin
+        clip: true
+        h: page.height
         visible: state.view === ExamScreenState.Result
         exam: state
         desktop: page.desktop
@@ -104,6 +108,7 @@ FocusScope {
     }
 
     BackButton {
+        id: back
         objectName: "backButton"
     }
 }

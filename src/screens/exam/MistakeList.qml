@@ -70,21 +70,25 @@ Column {
                 Answer { label: "Richtig: "; value: entry.rightAnswer; tone: "#A5D6A7" }
             }
 
-            component Answer: Row {
+            // The label stands on the answer's baseline, also beside a large Hebrew letter.
+            component Answer: Item {
                 property string label
                 property string value
                 property color tone
                 width: parent.width
-                spacing: 0
+                height: answerValue.height
                 Text {
                     id: answerLabel
+                    anchors.baseline: answerValue.baseline
                     text: parent.label
                     color: parent.tone
                     font.family: Theme.crayon
                     font.pixelSize: list.textSize
                 }
                 Text {
-                    width: parent.width - answerLabel.width
+                    id: answerValue
+                    x: answerLabel.width
+                    width: parent.width - x
                     text: parent.value
                     color: parent.tone
                     font.family: entry.answersHebrew ? Theme.ezra : Theme.crayon

@@ -40,6 +40,9 @@ FocusScope {
         id: scroller
         objectName: "optionsView"
         anchors.fill: parent
+        // The page ends above the back button instead of running beneath it.
+        anchors.bottomMargin: back.height + back.anchors.bottomMargin
+        clip: true
         visible: !state.loading
         contentWidth: width
         contentHeight: content.height
@@ -61,7 +64,7 @@ FocusScope {
             width: Math.min(scroller.width - (page.desktop ? page.h * 0.08 : 24), page.desktop ? page.h * 2.0 : 900)
             spacing: page.desktop ? page.h * 0.02 : 12
             topPadding: page.desktop ? page.h * 0.03 : 14
-            bottomPadding: page.desktop ? page.h * 0.12 : 72
+            bottomPadding: page.desktop ? page.h * 0.03 : 12
 
             Text {
                 objectName: "optionsTitle"
@@ -128,6 +131,7 @@ FocusScope {
     }
 
     BackButton {
+        id: back
         objectName: "backButton"
     }
 }

@@ -13,18 +13,19 @@ OptionsSection {
 
     Repeater {
         model: section.units
-        delegate: Item {
+        // The unit's name on its own line, its result below it: both read in
+        // full even in a narrow column.
+        delegate: Column {
             id: row
             objectName: "unitResult"
             required property var modelData
             width: parent ? parent.width : 0
-            height: Math.max(name.height, result.height)
+            bottomPadding: section.textSize * 0.3
             Accessible.role: Accessible.StaticText
             Accessible.name: modelData.title + ": " + modelData.best + ", " + modelData.when
 
             Text {
-                id: name
-                width: parent.width * 0.52
+                width: parent.width
                 text: row.modelData.title
                 color: Theme.levelColors[row.modelData.level - 1].replace("#99", "#FF")
                 font.family: Theme.crayon
@@ -33,15 +34,13 @@ OptionsSection {
                 Accessible.ignored: true
             }
             Text {
-                id: result
-                anchors.left: name.right
-                anchors.leftMargin: section.textSize * 0.5
-                anchors.right: parent.right
+                width: parent.width
+                leftPadding: section.textSize
                 text: row.modelData.best + "  " + row.modelData.when
                 color: Theme.text
+                opacity: 0.85
                 font.family: Theme.crayon
-                font.pixelSize: section.textSize
-                horizontalAlignment: Text.AlignRight
+                font.pixelSize: Math.round(section.textSize * 0.85)
                 wrapMode: Text.WordWrap
                 Accessible.ignored: true
             }
