@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(state.scoreText(), QString("24 von 30 richtig (80 %)"));
         QCOMPARE(state.grade(), 3);
         QCOMPARE(state.gradeText(), QString("Note 3 – befriedigend"));
-        QVERIFY(state.thresholdsText().contains("1 ab 92 %"));
+        QVERIFY(state.thresholdsText().replace(QChar(0xA0), QChar(0x20)).contains("1 ab 92 %"));
         QCOMPARE(state.mistakesHeading(), QString("6 Fehler:"));
         QCOMPARE(state.mistakes()->rowCount(), 6);
         const QModelIndex first = state.mistakes()->index(0);

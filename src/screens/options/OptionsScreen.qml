@@ -10,6 +10,7 @@ FocusScope {
     objectName: "OptionsScreen"
 
     readonly property alias options: state
+    readonly property alias resetDialog: resetDialog
     readonly property bool desktop: Layout.desktop
     readonly property real h: height
     readonly property real textSize: desktop ? h * 0.03 : 15

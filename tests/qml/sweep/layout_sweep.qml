@@ -32,6 +32,13 @@ TestCase {
         {name: "document result dialog", screen: "TrainingLevelsOverview",
          then: p => p.overview.documents.openDocument(0), until: p => p.overview.documents.openResultShown},
         {name: "error page", route: "/nope"},
+        {name: "card box", screen: "CardBoxScreen", props: {aspects: ["bedeutung", "zahl"], focusLetters: []}},
+        {name: "exam question", screen: "ExamScreen"},
+        {name: "exam result", screen: "ExamScreen", then: playExam,
+         until: p => p.exam.view === ExamScreenState.Result},
+        {name: "options", screen: "OptionsScreen"},
+        {name: "options reset dialog", screen: "OptionsScreen",
+         then: p => p.resetDialog.open(), until: p => p.resetDialog.opened},
     ]
 
     // The sizes learners report, by kind of system; minControl is the least
@@ -170,6 +177,15 @@ TestCase {
 
     function sizesOf(system) {
         return layoutProbe.reduced ? system.sizes.filter(s => reducedSizes.indexOf(s) >= 0) : system.sizes
+    }
+
+    function playExam(page) {
+        const exam = page.exam
+        for (let n = 1; n <= exam.count; ++n) {
+            tryVerify(() => exam.view === ExamScreenState.Question && exam.number === n, 10000)
+            exam.pick(n % 3) // some right, some wrong: the result lists mistakes
+            exam.weiter()
+        }
     }
 
     function playToResult(page) {
