@@ -80,13 +80,13 @@ private slots:
         const int wrong = indexOf(state, false), right = indexOf(state, true);
         state.pick(wrong);
         QVERIFY(state.weiterEnabled());
-        QCOMPARE(roleOf(state, wrong, ExamChoiceModel::SelectedRole).toBool(), true);
-        QCOMPARE(roleOf(state, wrong, ExamChoiceModel::FillRole).value<QColor>(), ExamScreenState::chosenFill);
-        QCOMPARE(roleOf(state, right, ExamChoiceModel::FillRole).value<QColor>(), ExamScreenState::transparent);
+        QCOMPARE(roleOf(state, wrong, ChoiceChipModel::SelectedRole).toBool(), true);
+        QCOMPARE(roleOf(state, wrong, ChoiceChipModel::FillRole).value<QColor>(), ExamScreenState::chosenFill);
+        QCOMPARE(roleOf(state, right, ChoiceChipModel::FillRole).value<QColor>(), ExamScreenState::transparent);
         state.pick(right);
-        QCOMPARE(roleOf(state, wrong, ExamChoiceModel::SelectedRole).toBool(), false);
-        QCOMPARE(roleOf(state, right, ExamChoiceModel::FillRole).value<QColor>(), ExamScreenState::chosenFill);
-        QCOMPARE(roleOf(state, right, ExamChoiceModel::VerdictRole).toString(), QString("gewählt"));
+        QCOMPARE(roleOf(state, wrong, ChoiceChipModel::SelectedRole).toBool(), false);
+        QCOMPARE(roleOf(state, right, ChoiceChipModel::FillRole).value<QColor>(), ExamScreenState::chosenFill);
+        QCOMPARE(roleOf(state, right, ChoiceChipModel::VerdictRole).toString(), QString("gewählt"));
         state.pick(99); // outside: ignored
         QCOMPARE(state.chosen(), state.current()->right);
         state.weiter();

@@ -44,7 +44,7 @@ int wrongIndex(const State &state)
 
 QColor fillOf(const State &state, int row)
 {
-    return state.choices()->data(state.choices()->index(row), ChoiceListModel::FillRole).value<QColor>();
+    return state.choices()->data(state.choices()->index(row), ChoiceChipModel::FillRole).value<QColor>();
 }
 
 bool waitForUnit(const State &state, int examNumber)

@@ -17,48 +17,6 @@ CardBoxCard toRecord(const CardBox::Card &c) { return {c.letter, c.aspect, c.com
 bool isHebrew(const QString &text) { return !text.isEmpty() && text.at(0).unicode() >= 0x05D0; }
 } // namespace
 
-// ---- choices ---------------------------------------------------------------
-
-CardBoxChoices::CardBoxChoices(CardBoxScreenState *state) : QAbstractListModel(state), m_state(state) { }
-
-int CardBoxChoices::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_state->options().size());
-}
-
-QVariant CardBoxChoices::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() >= m_state->options().size())
-        return {};
-    const QString &title = m_state->options().at(index.row());
-    switch (role) {
-    case TitleRole: return title;
-    case HebrewRole: return isHebrew(title);
-    case SelectedRole: return m_state->selectedIndex() == index.row();
-    case FillRole: return m_state->fillOf(index.row());
-    case VerdictRole: return m_state->verdictOf(index.row());
-    }
-    return {};
-}
-
-QHash<int, QByteArray> CardBoxChoices::roleNames() const
-{
-    return {{TitleRole, "title"}, {HebrewRole, "hebrew"}, {SelectedRole, "selected"}, {FillRole, "fill"},
-            {VerdictRole, "verdict"}};
-}
-
-void CardBoxChoices::reset()
-{
-    beginResetModel();
-    endResetModel();
-}
-
-void CardBoxChoices::refresh(QList<int> roles)
-{
-    if (rowCount() > 0)
-        emit dataChanged(index(0), index(rowCount() - 1), roles);
-}
-
 // ---- state -----------------------------------------------------------------
 
 struct CardBoxScreenState::Loaded
@@ -70,14 +28,19 @@ struct CardBoxScreenState::Loaded
 };
 
 CardBoxScreenState::CardBoxScreenState(QObject *parent)
-    : QObject(parent), m_random(RandomSource::system()), m_choices(new CardBoxChoices(this)),
+    : QObject(parent), m_random(RandomSource::system()), m_choices(new ChoiceChipModel(
+          this, [this] { return int(m_options.size()); },
+          [this](int row) {
+              const QString &title = m_options.at(row);
+              return ChoiceChip{title, isHebrew(title), m_selected == row, fillOf(row), verdictOf(row)};
+          })),
       m_hint(new QVariantAnimation(this))
 {
     // The right option pulses after a wrong pick, as on the quiz page.
     m_hint->setDuration(1000);
     m_hint->setStartValue(kTransparent);
     m_hint->setEndValue(kGreen);
-    connect(m_hint, &QVariantAnimation::valueChanged, this, [this] { m_choices->refresh({CardBoxChoices::FillRole}); });
+    connect(m_hint, &QVariantAnimation::valueChanged, this, [this] { m_choices->refresh({ChoiceChipModel::FillRole}); });
     connect(m_hint, &QAbstractAnimation::finished, this, [this] {
         m_hint->setDirection(m_hint->direction() == QAbstractAnimation::Forward ? QAbstractAnimation::Backward
                                                                                  : QAbstractAnimation::Forward);
@@ -228,7 +191,7 @@ void CardBoxScreenState::pick(int index)
     if (!right)
         m_hint->start();
     m_view = View::Answered;
-    m_choices->refresh({CardBoxChoices::SelectedRole, CardBoxChoices::FillRole, CardBoxChoices::VerdictRole});
+    m_choices->refresh();
     emit changed();
 }
 

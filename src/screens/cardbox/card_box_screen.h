@@ -2,8 +2,8 @@
 
 #include "game/card_box.h"
 #include "game/card_box_deck.h"
+#include "widgets/choice_chip_model.h"
 
-#include <QAbstractListModel>
 #include <QColor>
 #include <QObject>
 #include <QVariantAnimation>
@@ -14,30 +14,6 @@
 #include <optional>
 
 class LearnerRecord;
-class CardBoxScreenState;
-
-// The options of the card on screen, with the roles of the quiz page's chips
-// (title, hebrew, selected, fill, verdict), so the same chips show them.
-class CardBoxChoices : public QAbstractListModel
-{
-    Q_OBJECT
-    QML_ANONYMOUS
-
-public:
-    enum Role { TitleRole = Qt::UserRole + 1, HebrewRole, SelectedRole, FillRole, VerdictRole };
-
-    explicit CardBoxChoices(CardBoxScreenState *state);
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-    void reset();
-    void refresh(QList<int> roles);
-
-private:
-    CardBoxScreenState *m_state;
-};
 
 // One round of the Leitner card box. Opening reads the letters, the stored
 // box and an open round from the learner's record; each answer is written
@@ -57,7 +33,7 @@ class CardBoxScreenState : public QObject
     Q_PROPERTY(QString title READ title NOTIFY configurationChanged)
     Q_PROPERTY(QString task READ task NOTIFY changed)
     Q_PROPERTY(QString askedText READ askedText NOTIFY changed)
-    Q_PROPERTY(CardBoxChoices *choices READ choices CONSTANT)
+    Q_PROPERTY(ChoiceChipModel *choices READ choices CONSTANT)
     Q_PROPERTY(bool hasSelected READ hasSelected NOTIFY changed)
     Q_PROPERTY(bool weiterEnabled READ hasSelected NOTIFY changed)
     Q_PROPERTY(QString progressText READ progressText NOTIFY changed)
@@ -100,7 +76,7 @@ public:
     QString title() const;
     QString task() const;
     QString askedText() const;
-    CardBoxChoices *choices() const { return m_choices; }
+    ChoiceChipModel *choices() const { return m_choices; }
     bool hasSelected() const { return m_selected >= 0; }
     // "Fach 1: 12 · 2: 8 · 3: 5 · 4: 2 · 5: 0" and, during a round, "Karte 3 / 20".
     QString progressText() const;
@@ -139,7 +115,7 @@ private:
     std::function<QDateTime()> m_clock;
     std::shared_ptr<RandomSource> m_random;
 
-    CardBoxChoices *m_choices;
+    ChoiceChipModel *m_choices;
     QVariantAnimation *m_hint;
     View m_view = View::Loading;
     bool m_opened = false;

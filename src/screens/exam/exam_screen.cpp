@@ -32,55 +32,6 @@ QCoro::Task<> store(LearnerRecord *record, ExamResult result, QString drawKey, Q
 void ignoreFailure(const QString &) { }
 } // namespace
 
-// ---- options -----------------------------------------------------------------
-
-ExamChoiceModel::ExamChoiceModel(ExamScreenState *state) : QAbstractListModel(state), m_state(state) { }
-
-int ExamChoiceModel::rowCount(const QModelIndex &parent) const
-{
-    const ExamQuestion *q = m_state->current();
-    return parent.isValid() || !q ? 0 : int(q->options.size());
-}
-
-QVariant ExamChoiceModel::data(const QModelIndex &index, int role) const
-{
-    const ExamQuestion *q = m_state->current();
-    if (!q || !index.isValid() || index.row() >= q->options.size())
-        return {};
-    const QString &title = q->options.at(index.row());
-    const bool chosen = title == m_state->chosen();
-    switch (role) {
-    case TitleRole:
-        return title;
-    case HebrewRole:
-        return ExamScreenState::isHebrew(title);
-    case SelectedRole:
-        return chosen;
-    case FillRole:
-        return chosen ? ExamScreenState::chosenFill : ExamScreenState::transparent;
-    case VerdictRole:
-        return chosen ? QStringLiteral("gewählt") : QString();
-    }
-    return {};
-}
-
-QHash<int, QByteArray> ExamChoiceModel::roleNames() const
-{
-    return {{TitleRole, "title"}, {HebrewRole, "hebrew"}, {SelectedRole, "selected"}, {FillRole, "fill"}, {VerdictRole, "verdict"}};
-}
-
-void ExamChoiceModel::reset()
-{
-    beginResetModel();
-    endResetModel();
-}
-
-void ExamChoiceModel::refreshPick()
-{
-    if (rowCount() > 0)
-        emit dataChanged(index(0), index(rowCount() - 1), {SelectedRole, FillRole, VerdictRole});
-}
-
 // ---- mistakes ------------------------------------------------------------------
 
 ExamMistakeModel::ExamMistakeModel(ExamScreenState *state) : QAbstractListModel(state), m_state(state) { }
@@ -132,7 +83,15 @@ void ExamMistakeModel::reset()
 // ---- the exam ------------------------------------------------------------------
 
 ExamScreenState::ExamScreenState(QObject *parent)
-    : QObject(parent), m_random(RandomSource::system()), m_choices(new ExamChoiceModel(this)),
+    : QObject(parent), m_random(RandomSource::system()), m_choices(new ChoiceChipModel(
+          this, [this] { return current() ? int(current()->options.size()) : 0; },
+          [this](int row) {
+              // A pick is only marked: one neutral look, never a verdict.
+              const QString &title = current()->options.at(row);
+              const bool chosen = title == m_chosen;
+              return ChoiceChip{title, isHebrew(title), chosen, chosen ? chosenFill : transparent,
+                                chosen ? QStringLiteral("gewählt") : QString()};
+          })),
       m_mistakes(new ExamMistakeModel(this))
 {
 }
@@ -191,7 +150,7 @@ void ExamScreenState::pick(int index)
     if (!q || index < 0 || index >= q->options.size())
         return;
     m_chosen = q->options.at(index);
-    m_choices->refreshPick();
+    m_choices->refresh();
     emit changed();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/exam_models.h"
+#include "widgets/choice_chip_model.h"
 
 #include <QAbstractListModel>
 #include <QColor>
@@ -13,30 +14,6 @@
 class ExamScreenState;
 class LearnerRecord;
 class RandomSource;
-
-// The options of the question on screen. The roles are those of the quiz's
-// choice chips, so the exam shows them with the same chip: `selected` marks
-// the pick, `fill` is never a verdict.
-class ExamChoiceModel : public QAbstractListModel
-{
-    Q_OBJECT
-    QML_ANONYMOUS
-
-public:
-    enum Role { TitleRole = Qt::UserRole + 1, HebrewRole, SelectedRole, FillRole, VerdictRole };
-
-    explicit ExamChoiceModel(ExamScreenState *state);
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-    void reset();
-    void refreshPick();
-
-private:
-    ExamScreenState *m_state;
-};
 
 // The wrongly answered questions of a finished exam, for its result page.
 class ExamMistakeModel : public QAbstractListModel
@@ -76,7 +53,7 @@ class ExamScreenState : public QObject
     Q_PROPERTY(QString prompt READ prompt NOTIFY changed)
     Q_PROPERTY(QString task READ task NOTIFY changed)
     Q_PROPERTY(bool taskIsHebrew READ taskIsHebrew NOTIFY changed)
-    Q_PROPERTY(ExamChoiceModel *choices READ choices CONSTANT)
+    Q_PROPERTY(ChoiceChipModel *choices READ choices CONSTANT)
     Q_PROPERTY(QString chosen READ chosen NOTIFY changed)
     Q_PROPERTY(bool weiterEnabled READ weiterEnabled NOTIFY changed)
     Q_PROPERTY(QString weiterLabel READ weiterLabel NOTIFY changed)
@@ -117,7 +94,7 @@ public:
     QString prompt() const;
     QString task() const;
     bool taskIsHebrew() const;
-    ExamChoiceModel *choices() const { return m_choices; }
+    ChoiceChipModel *choices() const { return m_choices; }
     QString chosen() const { return m_chosen; }
     bool weiterEnabled() const { return m_view == View::Question && !m_chosen.isEmpty(); }
     QString weiterLabel() const;
@@ -157,7 +134,7 @@ private:
 
     QPointer<LearnerRecord> m_record;
     std::shared_ptr<RandomSource> m_random;
-    ExamChoiceModel *m_choices;
+    ChoiceChipModel *m_choices;
     ExamMistakeModel *m_mistakes;
 
     View m_view = View::Loading;

@@ -18,78 +18,13 @@ namespace {
 QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
 } // namespace
 
-// ---- choices ---------------------------------------------------------------
-
-ChoiceListModel::ChoiceListModel(TrainingUnitChoicechipScreenState *state) : QAbstractListModel(state), m_state(state) { }
-
-int ChoiceListModel::rowCount(const QModelIndex &parent) const
-{
-    if (parent.isValid() || !m_state->currentExamUnit())
-        return 0;
-    return int(m_state->currentExamUnit()->pAs.size());
-}
-
-QVariant ChoiceListModel::data(const QModelIndex &index, int role) const
-{
-    const ExamUnitPtr &unit = m_state->currentExamUnit();
-    if (!unit || !index.isValid() || index.row() >= unit->pAs.size())
-        return {};
-    const AnswerModel &answer = unit->pAs.at(index.row());
-    switch (role) {
-    case TitleRole:
-        return answer.title;
-    case HebrewRole:
-        return TrainingUnitChoicechipScreenState::isHebrew(answer.title);
-    case SelectedRole:
-        return m_state->selectedTitle() == answer.title;
-    case FillRole:
-        return m_state->checkVerdict(answer);
-    case VerdictRole:
-        return m_state->verdictOf(answer);
-    }
-    return {};
-}
-
-QHash<int, QByteArray> ChoiceListModel::roleNames() const
-{
-    return {{TitleRole, "title"},
-            {HebrewRole, "hebrew"},
-            {SelectedRole, "selected"},
-            {FillRole, "fill"},
-            {VerdictRole, "verdict"}};
-}
-
-void ChoiceListModel::reset()
-{
-    beginResetModel();
-    endResetModel();
-}
-
-void ChoiceListModel::refreshVerdicts()
-{
-    if (rowCount() > 0)
-        emit dataChanged(index(0), index(rowCount() - 1), {SelectedRole, FillRole, VerdictRole});
-}
-
-void ChoiceListModel::refreshHint()
-{
-    // Only the correct option that was not picked follows the pulse; touching
-    // the other rows would repaint them on every step for nothing.
-    const ExamUnitPtr &unit = m_state->currentExamUnit();
-    if (!unit || !m_state->hasSelected() || unit->cAs.isEmpty())
-        return;
-    const QString correct = unit->cAs.first().title;
-    if (correct == m_state->selectedTitle())
-        return;
-    for (int row = 0; row < unit->pAs.size(); ++row)
-        if (unit->pAs.at(row).title == correct)
-            emit dataChanged(index(row), index(row), {FillRole});
-}
-
 // ---- state -----------------------------------------------------------------
 
 TrainingUnitChoicechipScreenState::TrainingUnitChoicechipScreenState(QObject *parent)
-    : QObject(parent), m_choices(new ChoiceListModel(this))
+    : QObject(parent),
+      m_choices(new ChoiceChipModel(
+          this, [this] { return m_currentExamUnit ? int(m_currentExamUnit->pAs.size()) : 0; },
+          [this](int row) { return chipAt(row); }))
 {
 }
 
@@ -154,7 +89,7 @@ void TrainingUnitChoicechipScreenState::open()
     m_hintAnimation->setEndValue(green);
     connect(m_hintAnimation, &QVariantAnimation::valueChanged, this, [this] {
         emit hintColorChanged();
-        m_choices->refreshHint();
+        refreshHint();
     });
     connect(m_hintAnimation, &QAbstractAnimation::finished, this, [this] {
         m_hintAnimation->setDirection(m_hintAnimation->direction() == QAbstractAnimation::Forward
@@ -278,7 +213,7 @@ void TrainingUnitChoicechipScreenState::pick(int index)
     for (AnswerModel &answer : m_currentExamUnit->pAs)
         if (answer.title == title)
             answer.isSelected = true;
-    m_choices->refreshVerdicts();
+    m_choices->refresh();
     build();
     for (const AnswerModel &answer : std::as_const(m_currentExamUnit->pAs))
         Console::line(answer.title + QStringLiteral(": ") + boolText(answer.isSelected));
@@ -304,8 +239,31 @@ void TrainingUnitChoicechipScreenState::weiter()
     m_hasSelected = false;
     m_weiterBtnEnable = false;
     m_selectedTitle.clear();
-    m_choices->refreshVerdicts();
+    m_choices->refresh();
     build();
+}
+
+// ---- choices -----------------------------------------------------------------
+
+ChoiceChip TrainingUnitChoicechipScreenState::chipAt(int row) const
+{
+    const AnswerModel &answer = m_currentExamUnit->pAs.at(row);
+    return ChoiceChip{answer.title, isHebrew(answer.title), m_selectedTitle == answer.title, checkVerdict(answer),
+                      verdictOf(answer)};
+}
+
+void TrainingUnitChoicechipScreenState::refreshHint()
+{
+    // Only the correct option that was not picked follows the pulse; touching
+    // the other rows would repaint them on every step for nothing.
+    if (!m_currentExamUnit || !m_hasSelected || m_currentExamUnit->cAs.isEmpty())
+        return;
+    const QString correct = m_currentExamUnit->cAs.first().title;
+    if (correct == m_selectedTitle)
+        return;
+    for (int row = 0; row < m_currentExamUnit->pAs.size(); ++row)
+        if (m_currentExamUnit->pAs.at(row).title == correct)
+            m_choices->refreshRow(row, {ChoiceChipModel::FillRole});
 }
 
 // ---- the learner's record --------------------------------------------------

@@ -3,8 +3,8 @@
 #include "blocs/exam_unit_bloc.h"
 #include "models/exam_unit_model.h"
 #include "models/game_model.h"
+#include "widgets/choice_chip_model.h"
 
-#include <QAbstractListModel>
 #include <QColor>
 #include <QDateTime>
 #include <QObject>
@@ -18,30 +18,6 @@
 class Game;
 class LearnerRecord;
 class TrainingUnitChoicechipScreenState;
-
-// The choices of the exam unit on screen, one row per option of its pAs.
-// Every value is a decision of the state; the view only binds.
-class ChoiceListModel : public QAbstractListModel
-{
-    Q_OBJECT
-    QML_ANONYMOUS
-
-public:
-    enum Role { TitleRole = Qt::UserRole + 1, HebrewRole, SelectedRole, FillRole, VerdictRole };
-
-    explicit ChoiceListModel(TrainingUnitChoicechipScreenState *state);
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-    void reset();
-    void refreshVerdicts();
-    void refreshHint();
-
-private:
-    TrainingUnitChoicechipScreenState *m_state;
-};
 
 // The quiz page of one training unit: generates the unit's Game, shows its
 // exam units one at a time through the exam-unit bloc, scores each pick once
@@ -65,7 +41,7 @@ class TrainingUnitChoicechipScreenState : public QObject
     Q_PROPERTY(QString task READ shownTask NOTIFY changed)
     Q_PROPERTY(bool taskIsHebrew READ taskIsHebrew NOTIFY changed)
     Q_PROPERTY(QString additionalTasks READ shownAdditionalTasks NOTIFY changed)
-    Q_PROPERTY(ChoiceListModel *choices READ choices CONSTANT)
+    Q_PROPERTY(ChoiceChipModel *choices READ choices CONSTANT)
     Q_PROPERTY(bool hasSelected READ hasSelected NOTIFY changed)
     // A tap would pick now: a unit is shown, unanswered, and not the one
     // that "Weiter" has just left.
@@ -113,7 +89,7 @@ public:
     QString shownTask() const;
     bool taskIsHebrew() const;
     QString shownAdditionalTasks() const;
-    ChoiceListModel *choices() const { return m_choices; }
+    ChoiceChipModel *choices() const { return m_choices; }
     bool hasSelected() const { return m_hasSelected; }
     bool pickable() const;
     bool weiterBtnEnable() const { return m_weiterBtnEnable; }
@@ -170,11 +146,13 @@ private:
     LearnerRecord &record() const;
     void recordAnswer(const ExamUnitModel &unit, bool right);
     void recordResult();
+    ChoiceChip chipAt(int row) const;
+    void refreshHint();
 
     GameModel m_gameModel;
     QPointer<ExamUnitBloc> m_bloc;
     bool m_scaledGrading = false;
-    ChoiceListModel *m_choices;
+    ChoiceChipModel *m_choices;
 
     ExamUnitPtr m_currentExamUnit;
     std::unique_ptr<Game> m_game;
