@@ -27,6 +27,7 @@
 #include "record/learner_record.h"
 #include "startup.h"
 #include "widgets/layout_mode.h"
+#include "widgets/visible_items.h"
 
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -50,23 +51,6 @@ namespace {
     std::exit(2);
 }
 
-void collect(QQuickItem *item, QList<QQuickItem *> &out)
-{
-    if (!item->isVisible() || item->opacity() <= 0)
-        return;
-    out.append(item);
-    // Children in stacking order, so later matches lie on top.
-    for (QQuickItem *child : item->childItems())
-        collect(child, out);
-}
-
-QList<QQuickItem *> visibleItems(QQuickWindow *window)
-{
-    QList<QQuickItem *> items;
-    collect(window->contentItem(), items);
-    return items;
-}
-
 QPoint pointOf(QQuickWindow *window, const QString &target)
 {
     static const QRegularExpression coords(QStringLiteral("^(\\d+),(\\d+)$"));
@@ -82,7 +66,7 @@ QPoint pointOf(QQuickWindow *window, const QString &target)
     const bool byText = key.startsWith(QLatin1String("text="));
     const QString wanted = byText ? key.mid(5) : key;
     int seen = 0;
-    for (QQuickItem *item : visibleItems(window)) {
+    for (QQuickItem *item : visibleItems(window->contentItem())) {
         const bool match = byText ? item->property("text").toString() == wanted : item->objectName() == wanted;
         if (match && ++seen == nth)
             return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
@@ -150,7 +134,7 @@ void run(QQuickWindow *window, const QString &action)
 
 void dump(QQuickWindow *window)
 {
-    for (QQuickItem *item : visibleItems(window)) {
+    for (QQuickItem *item : visibleItems(window->contentItem())) {
         const QString text = item->property("text").toString();
         if (item->objectName().isEmpty() && text.isEmpty())
             continue;

@@ -12,6 +12,7 @@
 #include "models/training_units.h"
 #include "platform/platform.h"
 #include "startup.h"
+#include "widgets/visible_items.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDeadlineTimer>
@@ -36,21 +37,6 @@
 Q_IMPORT_QML_PLUGIN(KorvalinPlugin)
 
 namespace {
-QList<QQuickItem *> visibleNamed(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-        if (!item || !item->isVisible() || item->opacity() <= 0)
-            return;
-        if (item->objectName() == name)
-            found.append(item);
-        for (QQuickItem *child : item->childItems())
-            walk(child);
-    };
-    walk(root);
-    return found;
-}
-
 // What a learner reads is German: the message has an umlaut or a German word.
 bool looksGerman(const QString &text)
 {
@@ -136,15 +122,15 @@ class TestFuzzPages : public QObject
             return QStringLiteral("hangs");
         }
         if (view() == QLatin1String("Quiz")) {
-            const auto task = visibleNamed(page, QStringLiteral("taskText"));
+            const auto task = visibleItemsNamed(page, QStringLiteral("taskText"));
             if (task.isEmpty() || task.first()->property("text").toString().isEmpty())
                 problems.append(route + QStringLiteral(" shows no task"));
             onStack(QStringLiteral("pop(get(depth - 2), StackView.Immediate)"));
             return {};
         }
         const QString error = state->property("errorText").toString(); // the page goes with the way back
-        const auto message = visibleNamed(page, QStringLiteral("messageText"));
-        const auto back = visibleNamed(page, QStringLiteral("messageBack"));
+        const auto message = visibleItemsNamed(page, QStringLiteral("messageText"));
+        const auto back = visibleItemsNamed(page, QStringLiteral("messageBack"));
         const QString text = message.isEmpty() ? QString() : message.first()->property("text").toString();
         if (!looksGerman(text))
             problems.append(QStringLiteral("%1: no German message, only \"%2\"").arg(route, text));
@@ -171,12 +157,12 @@ class TestFuzzPages : public QObject
             return QStringLiteral("hangs");
         }
         if (failure().isEmpty()) {
-            if (visibleNamed(page, QStringLiteral("choiceChip")).isEmpty())
+            if (visibleItemsNamed(page, QStringLiteral("choiceChip")).isEmpty())
                 problems.append(QStringLiteral("the puzzle of %1 shows no chip").arg(letter));
             onStack(QStringLiteral("pop(get(depth - 2), StackView.Immediate)"));
             return {};
         }
-        const auto view = visibleNamed(page, QStringLiteral("puzzleFailure"));
+        const auto view = visibleItemsNamed(page, QStringLiteral("puzzleFailure"));
         QStringList texts;
         if (!view.isEmpty())
             for (QQuickItem *item : view.first()->findChildren<QQuickItem *>())
@@ -185,7 +171,7 @@ class TestFuzzPages : public QObject
         if (!looksGerman(texts.join(u' ')))
             problems.append(QStringLiteral("the puzzle of %1: no German message, only \"%2\"").arg(letter, texts.join(u'|')));
         const QString reason = failure(); // the page goes with the way back
-        const auto back = visibleNamed(page, QStringLiteral("failureBackButton"));
+        const auto back = visibleItemsNamed(page, QStringLiteral("failureBackButton"));
         if (back.isEmpty() || !back.first()->isEnabled() || !pressCloses(back.first())) {
             problems.append(QStringLiteral("the puzzle of %1: no way back").arg(letter));
             onStack(QStringLiteral("pop(get(depth - 2), StackView.Immediate)"));

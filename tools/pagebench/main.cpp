@@ -17,6 +17,7 @@
 #include "platform/console.h"
 #include "platform/platform.h"
 #include "startup.h"
+#include "widgets/visible_items.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDeadlineTimer>
@@ -68,23 +69,7 @@ double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// The visible items under `root` named `name`, depth first.
-QList<QQuickItem *> findAll(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-        if (!item || !item->isVisible() || item->opacity() <= 0)
-            return;
-        if (item->objectName() == name)
-            found.append(item);
-        for (QQuickItem *child : item->childItems())
-            walk(child);
-    };
-    walk(root);
-    return found;
-}
-
-QQuickItem *findVisible(QQuickItem *root, const QString &name) { return findAll(root, name).value(0); }
+QQuickItem *findVisible(QQuickItem *root, const QString &name) { return visibleItemsNamed(root, name).value(0); }
 
 // Runs the event loop until `done` holds; fails after `timeoutMs`. It
 // blocks until the next event instead of sleeping, so queued work (one
@@ -280,7 +265,7 @@ void firstTask(Bench &bench, const QString &title, const QString &overviewRoute,
     QTest::qWait(300); // the page's first frames
     const int level = bench.depth();
     auto button = [&] {
-        for (QQuickItem *item : findAll(bench.current(), buttonName))
+        for (QQuickItem *item : visibleItemsNamed(bench.current(), buttonName))
             if (item->property(key).toString() == value)
                 return item;
         fail(QStringLiteral("no %1 for %2 on %3").arg(buttonName, value, overviewRoute));
@@ -347,7 +332,7 @@ qint64 settledResidentKb(Bench &bench)
     return residentKb();
 }
 
-QQuickItem *nth(QQuickItem *root, const QString &name, int index) { return findAll(root, name).value(index); }
+QQuickItem *nth(QQuickItem *root, const QString &name, int index) { return visibleItemsNamed(root, name).value(index); }
 
 void soak(Bench &bench, QQmlEngine &engine, int count)
 {
