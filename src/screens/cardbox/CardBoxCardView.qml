@@ -123,18 +123,9 @@ Item {
         Accessible.ignored: view.boxState.verdictText.length === 0
     }
 
-    Text {
-        objectName: "progressText"
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.rightMargin: view.desktop ? view.h * 0.02 : 10
-        anchors.bottomMargin: view.desktop ? view.h * 0.02 : 10
+    QuizProgressText {
+        desktop: view.desktop
+        h: view.h
         text: view.boxState.progressText
-        color: Theme.text
-        font.family: Theme.crayon
-        font.pixelSize: view.desktop ? view.h * 0.035 : 14
-        horizontalAlignment: Text.AlignRight
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text.split("\n").join(", ")
     }
 }

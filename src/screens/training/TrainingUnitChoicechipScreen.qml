@@ -50,28 +50,15 @@ FocusScope {
         if (!page.activeFocus)
             page.forceActiveFocus()
         if (unit.view === TrainingUnitChoicechipScreenState.Result)
-            backToOverview.forceActiveFocus(page.keyboardUser ? Qt.TabFocusReason : Qt.OtherFocusReason)
-        else if (unit.pickable && !chipFocused() && page.keyboardUser)
-            focusChip(0)
-    }
-
-    function chipFocused() {
-        for (let i = 0; i < chips.count; ++i)
-            if (chips.itemAt(i) && chips.itemAt(i).activeFocus)
-                return true
-        return false
-    }
-
-    function focusChip(index) {
-        const chip = chips.itemAt(Math.max(0, Math.min(chips.count - 1, index)))
-        if (chip)
-            chip.forceActiveFocus(Qt.TabFocusReason)
+            result.backButton.forceActiveFocus(page.keyboardUser ? Qt.TabFocusReason : Qt.OtherFocusReason)
+        else if (unit.pickable && !quiz.chipFocused() && page.keyboardUser)
+            quiz.focusChip(0)
     }
 
     function pickByKey(index) {
         unit.pick(index)
         if (unit.hasSelected)
-            weiter.forceActiveFocus(Qt.TabFocusReason)
+            quiz.focusWeiter()
     }
 
     Keys.onPressed: (event) => {
@@ -103,7 +90,7 @@ FocusScope {
         } else if (!unit.hasSelected && (event.key === Qt.Key_Right || event.key === Qt.Key_Down
                                          || event.key === Qt.Key_Left || event.key === Qt.Key_Up)) {
             page.keyboardUser = true
-            page.focusChip(0)
+            quiz.focusChip(0)
             event.accepted = true
         }
     }
@@ -113,7 +100,7 @@ FocusScope {
         visible: !loading.visible
     }
 
-    // ---- loading view (generating, or waiting for a unit) -----------------
+    // Generating, or waiting for a unit.
     LoadingView {
         id: loading
         anchors.fill: parent
@@ -123,247 +110,16 @@ FocusScope {
                  || unit.view === TrainingUnitChoicechipScreenState.Waiting
     }
 
-    // ---- quiz view ----------------------------------------------------------
-    Flickable {
+    UnitQuizView {
         id: quiz
-        objectName: "quizView"
         anchors.fill: parent
         visible: unit.view === TrainingUnitChoicechipScreenState.Quiz
-        contentWidth: width
-        contentHeight: column.height
-        interactive: contentHeight > height
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { policy: quiz.interactive ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
-
-        function ensureVisible(item) {
-            const y = item.mapToItem(column, 0, 0).y
-            if (y < contentY)
-                contentY = Math.max(0, y - 8)
-            else if (y + item.height > contentY + height)
-                contentY = Math.min(contentHeight - height, y + item.height - height + 8)
-        }
-
-        Column {
-            id: column
-            width: quiz.width
-            // Keeps the last line clear of the progress text and the back button.
-            bottomPadding: page.desktop ? page.h * 0.16 : 64
-
-            Item { width: 1; height: page.desktop ? page.h * 0.02 : 10 }
-            Text {
-                objectName: "unitTitle"
-                x: page.textMargin
-                width: parent.width - 2 * page.textMargin
-                text: page.title
-                color: Theme.text
-                font.family: Theme.crayon
-                font.pixelSize: page.desktop ? page.h * 0.05 : 20
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
-            }
-            // Hebrew tasks follow the title directly.
-            Item { width: 1; height: unit.taskIsHebrew ? 0 : 10 }
-            Text {
-                id: task
-                objectName: "taskText"
-                x: page.textMargin
-                width: parent.width - 2 * page.textMargin
-                text: unit.task
-                color: page.color
-                font.family: unit.taskIsHebrew ? Theme.ezra : Theme.crayon
-                font.bold: true
-                font.pixelSize: unit.taskIsHebrew ? (page.desktop ? page.h * 0.125 : 50)
-                                                  : (page.desktop ? page.h * 0.075 : 30)
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                Accessible.role: Accessible.StaticText
-                Accessible.name: "Aufgabe: " + unit.task
-                                 + (unit.additionalTasks.length > 0 ? ", dazu " + unit.additionalTasks : "")
-            }
-            Text {
-                objectName: "additionalTasks"
-                x: page.textMargin
-                width: parent.width - 2 * page.textMargin
-                text: ReadingOrder.inOrder(unit.additionalTasks)
-                color: Theme.text
-                font.family: Theme.crayon
-                font.pixelSize: page.desktop ? page.h * 0.05 : 20
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                Accessible.ignored: true // part of the task's name
-            }
-            Item { width: 1; height: page.desktop ? page.h * 0.03 : 12 }
-
-            // choiceList: the chips in rows that wrap, each row centred.
-            Item {
-                id: flow
-                objectName: "choiceFlow"
-                x: page.desktop ? page.width * 0.05 : 10
-                width: parent.width - 2 * x
-                height: laidHeight
-                property real laidHeight: 0
-                readonly property real spacing: page.desktop ? page.h * 0.012 : 8
-                readonly property real rowSpacing: 5
-
-                // Runs at once on every change, so a tap right after a new unit
-                // finds each chip where it is seen.
-                function layout() {
-                    const rows = []
-                    let row = []
-                    let used = 0
-                    for (let i = 0; i < chips.count; ++i) {
-                        const chip = chips.itemAt(i)
-                        if (!chip)
-                            continue
-                        const extra = row.length > 0 ? spacing : 0
-                        if (row.length > 0 && used + extra + chip.width > width) {
-                            rows.push({ chips: row, width: used })
-                            row = []
-                            used = 0
-                        }
-                        used += (row.length > 0 ? spacing : 0) + chip.width
-                        row.push(chip)
-                    }
-                    if (row.length > 0)
-                        rows.push({ chips: row, width: used })
-                    let y = 0
-                    for (const r of rows) {
-                        let x = (width - r.width) / 2
-                        let rowHeight = 0
-                        for (const chip of r.chips)
-                            rowHeight = Math.max(rowHeight, chip.height)
-                        for (const chip of r.chips) {
-                            chip.x = Math.round(x)
-                            chip.y = Math.round(y + (rowHeight - chip.height) / 2)
-                            x += chip.width + spacing
-                        }
-                        y += rowHeight + rowSpacing
-                    }
-                    laidHeight = rows.length > 0 ? y - rowSpacing : 0
-                }
-                onWidthChanged: layout()
-
-                Repeater {
-                    id: chips
-                    model: unit.choices
-                    onItemAdded: flow.layout()
-                    onItemRemoved: flow.layout()
-
-                    delegate: AbstractButton {
-                        id: chip
-                        objectName: "choiceChip"
-                        required property int index
-                        required property string title
-                        required property bool hebrew
-                        required property bool selected
-                        required property color fill
-                        required property string verdict
-
-                        readonly property real fontSize: hebrew ? (page.desktop ? page.h * 0.075 : 30)
-                                                                : (page.desktop ? page.h * 0.045 : 16)
-                        // Rounded up: a label laid out in exactly its own
-                        // width can break onto a second line.
-                        width: Math.min(Math.ceil(implicitWidth), flow.width)
-                        containmentMask: TouchArea { control: chip }
-                        leftPadding: fontSize * 0.7
-                        rightPadding: fontSize * 0.7
-                        topPadding: hebrew ? fontSize * 0.1 : fontSize * 0.3
-                        bottomPadding: hebrew ? fontSize * 0.1 : fontSize * 0.3
-                        // A tap does not take the focus: the keys stay with the page.
-                        focusPolicy: Qt.TabFocus
-                        // Also after a pick: Tab then reads out each choice's verdict.
-                        activeFocusOnTab: true
-                        onWidthChanged: flow.layout()
-                        onHeightChanged: flow.layout()
-                        onActiveFocusChanged: if (activeFocus) quiz.ensureVisible(chip)
-
-                        // A tap picks; once picked, the state ignores every tap.
-                        onClicked: unit.pick(index)
-                        Keys.onReturnPressed: page.pickByKey(index)
-                        Keys.onEnterPressed: page.pickByKey(index)
-                        Keys.onSpacePressed: page.pickByKey(index)
-                        Keys.onRightPressed: page.focusChip(index + 1)
-                        Keys.onDownPressed: page.focusChip(index + 1)
-                        Keys.onLeftPressed: page.focusChip(index - 1)
-                        Keys.onUpPressed: page.focusChip(index - 1)
-
-                        Accessible.role: Accessible.Button
-                        Accessible.name: title
-                        Accessible.description: verdict.length > 0 ? verdict
-                                                                   : "Auswahl " + (index + 1) + " von " + chips.count
-                        Accessible.onPressAction: unit.pick(index)
-
-                        HoverHandler { cursorShape: unit.pickable ? Qt.PointingHandCursor : Qt.ArrowCursor }
-
-                        contentItem: Text {
-                            text: chip.title
-                            color: Theme.text
-                            font.family: chip.hebrew ? Theme.ezra : Theme.crayon
-                            font.pixelSize: chip.fontSize
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            wrapMode: Text.WordWrap
-                        }
-                        background: Rectangle {
-                            radius: Math.min(height / 2, page.desktop ? page.h * 0.04 : 16)
-                            color: chip.fill
-                            // The pick keeps a stronger outline, so it reads without its colour.
-                            border.color: "white"
-                            border.width: chip.selected ? 3 : 1
-                            Rectangle {
-                                // Keyboard focus: a second ring outside the outline.
-                                anchors.fill: parent
-                                anchors.margins: -4
-                                radius: parent.radius + 4
-                                color: "transparent"
-                                border.color: "white"
-                                border.width: 2
-                                visible: chip.visualFocus
-                            }
-                        }
-                    }
-                }
-            }
-
-            Item { width: 1; height: page.desktop ? page.h * 0.04 : 20 }
-            Button {
-                id: weiter
-                objectName: "weiterButton"
-                anchors.horizontalCenter: parent.horizontalCenter
-                containmentMask: TouchArea { control: weiter }
-                text: "Weiter"
-                enabled: unit.weiterBtnEnable
-                focusPolicy: Qt.StrongFocus
-                readonly property color tone: enabled ? "#FFFFFF" : "#757575"
-                leftPadding: page.desktop ? page.h * 0.04 : 20
-                rightPadding: leftPadding
-                topPadding: page.desktop ? page.h * 0.012 : 6
-                bottomPadding: topPadding
-                Accessible.role: Accessible.Button
-                Accessible.name: text
-                Accessible.onPressAction: unit.weiter()
-                Keys.onReturnPressed: unit.weiter()
-                Keys.onEnterPressed: unit.weiter()
-                onClicked: unit.weiter()
-                HoverHandler { cursorShape: weiter.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor }
-                contentItem: Text {
-                    text: weiter.text
-                    color: weiter.tone
-                    font.family: Theme.crayon
-                    font.pixelSize: page.desktop ? page.h * 0.045 : 16
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
-                background: Rectangle {
-                    radius: height / 2
-                    color: weiter.down ? "#40ffffff" : weiter.hovered ? "#1affffff" : "transparent"
-                    border.color: weiter.tone
-                    border.width: weiter.visualFocus ? 3 : 1
-                }
-            }
-        }
+        unit: page.unitState
+        title: page.title
+        taskColor: page.color
+        desktop: page.desktop
+        h: page.h
+        textMargin: page.textMargin
     }
 
     // The learner's verdict for a screen reader, after each pick.
@@ -376,115 +132,44 @@ FocusScope {
         Accessible.ignored: unit.verdictText.length === 0
     }
 
-    Text {
-        id: progress
-        objectName: "progressText"
+    QuizProgressText {
         visible: quiz.visible
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.rightMargin: page.desktop ? page.h * 0.02 : 10
-        anchors.bottomMargin: page.desktop ? page.h * 0.02 : 10
+        desktop: page.desktop
+        h: page.h
         text: unit.progressText
-        color: Theme.text
-        font.family: Theme.crayon
-        font.pixelSize: page.desktop ? page.h * 0.035 : 14
-        horizontalAlignment: Text.AlignRight
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text.split("\n").join(", ")
     }
 
-    // ---- result view ----------------------------------------------------------
-    Column {
+    UnitResultView {
         id: result
-        objectName: "resultView"
         visible: unit.view === TrainingUnitChoicechipScreenState.Result
         anchors.centerIn: parent
         width: parent.width
-        spacing: page.desktop ? page.h * 0.03 : 16
-
-        Text {
-            objectName: "resultText"
-            width: parent.width
-            text: unit.resultText
-            color: Theme.text
-            font.family: Theme.crayon
-            font.bold: true
-            font.pixelSize: page.desktop ? page.h * 0.06 : 24
-            horizontalAlignment: Text.AlignHCenter
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text.replace("\n", " ")
-        }
-        Image {
-            objectName: "feedbackPicture"
-            anchors.horizontalCenter: parent.horizontalCenter
-            source: result.visible ? unit.feedbackPictureUrl : ""
-            // 4:3 pictures: as large as the height allows, never wider than the page.
-            height: Math.min(page.desktop ? page.h * 0.5 : 260, (page.width - 20) * 0.75,
-                             page.height * (page.desktop ? 0.5 : 0.45))
-            width: height * 4 / 3
-            fillMode: Image.PreserveAspectFit
-            smooth: true
-            Accessible.ignored: true
-        }
-        CourseButton {
-            id: backToOverview
-            objectName: "backToOverview"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "Zurück zur Übersicht"
-            fontSize: page.desktop ? page.h * 0.045 : 16
-            leftPadding: page.desktop ? page.h * 0.04 : 20
-            rightPadding: leftPadding
-            topPadding: page.desktop ? page.h * 0.012 : 6
-            bottomPadding: topPadding
-            onClicked: page.close()
-        }
+        resultText: unit.resultText
+        pictureUrl: unit.feedbackPictureUrl
+        desktop: page.desktop
+        h: page.h
+        onBack: page.close()
     }
 
-    // ---- a unit that cannot run: the reason and a way back -----------------------
-    Column {
-        id: message
+    // A unit that cannot run: the reason and a way back.
+    PageMessage {
         objectName: "messageView"
         readonly property bool failed: unit.view === TrainingUnitChoicechipScreenState.Failed
         visible: failed || unit.view === TrainingUnitChoicechipScreenState.Empty
         anchors.centerIn: parent
         width: Math.min(parent.width - 40, page.desktop ? page.h * 1.2 : 600)
         spacing: page.desktop ? page.h * 0.03 : 16
-
-        Text {
-            objectName: "messageText"
-            width: parent.width
-            text: message.failed ? "Die Buchstabendaten konnten nicht gelesen werden."
-                                 : "Diese Übungseinheit enthält keine Aufgaben."
-            color: Theme.text
-            font.family: Theme.crayon
-            font.pixelSize: page.desktop ? page.h * 0.05 : 20
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            Accessible.role: Accessible.AlertMessage
-            Accessible.name: text
-        }
-        Text {
-            objectName: "errorDetail"
-            width: parent.width
-            visible: message.failed
-            text: unit.errorText
-            color: Theme.text
-            opacity: 0.8
-            font.pixelSize: page.desktop ? page.h * 0.022 : 12
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-        }
-        CourseButton {
-            objectName: "messageBack"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "Zurück zur Übersicht"
-            fontSize: page.desktop ? page.h * 0.045 : 16
-            leftPadding: page.desktop ? page.h * 0.04 : 20
-            rightPadding: leftPadding
-            onClicked: page.close()
-        }
+        text: failed ? "Die Buchstabendaten konnten nicht gelesen werden."
+                     : "Diese Übungseinheit enthält keine Aufgaben."
+        textSize: page.desktop ? page.h * 0.05 : 20
+        detail: unit.errorText
+        detailShown: failed
+        detailFont.pixelSize: page.desktop ? page.h * 0.022 : 12
+        backText: "Zurück zur Übersicht"
+        button.fontSize: page.desktop ? page.h * 0.045 : 16
+        button.leftPadding: page.desktop ? page.h * 0.04 : 20
+        button.rightPadding: page.desktop ? page.h * 0.04 : 20
+        onBack: page.close()
     }
 
     BackButton {
