@@ -56,7 +56,7 @@ Page {
             ToolTip.visible: hovered || visualFocus
             ToolTip.text: "Optionen"
             Accessible.name: "Optionen"
-            contentItem: Gear { color: "white" }
+            contentItem: SelectionGear { color: "white"; hub: page.active }
             background: Rectangle {
                 radius: width / 2
                 color: options.down ? "#40ffffff" : options.hovered ? "#1affffff" : "transparent"
@@ -69,141 +69,14 @@ Page {
 
     background: Rectangle { color: "#C5CAE9" }
 
-    component Gear: Item {
-        id: gear
-        property color color: "white"
-        implicitWidth: 24
-        implicitHeight: 24
-        // Eight teeth round a ring.
-        Repeater {
-            model: 4
-            Rectangle {
-                required property int index
-                x: (gear.width - width) / 2
-                y: (gear.height - height) / 2
-                width: 4.5
-                height: 22
-                radius: 1
-                color: gear.color
-                rotation: index * 45
-                antialiasing: true
-            }
-        }
-        Rectangle {
-            anchors.centerIn: parent
-            width: 16
-            height: 16
-            radius: 8
-            color: gear.color
-        }
-        Rectangle {
-            anchors.centerIn: parent
-            width: 7
-            height: 7
-            radius: 3.5
-            color: page.active
-        }
-    }
-
-    component Choice: RadioButton {
-        id: radio
-        property bool chosen: false
-        width: parent ? parent.width : implicitWidth
-        autoExclusive: false
-        // A finger's height on phones.
-        topPadding: Layout.desktop ? 10 : 12
-        bottomPadding: topPadding
-        font.pixelSize: 16
-        focusPolicy: Qt.StrongFocus
-        // The state decides; a click only asks it.
-        Binding on checked { value: radio.chosen }
-        Keys.onReturnPressed: clicked()
-        Keys.onEnterPressed: clicked()
-        indicator: Rectangle {
-            x: radio.leftPadding
-            y: radio.topPadding + (radio.availableHeight - height) / 2
-            implicitWidth: 20
-            implicitHeight: 20
-            radius: 10
-            color: "transparent"
-            border.width: 2
-            border.color: radio.checked ? page.active : "#616161"
-            Rectangle {
-                anchors.centerIn: parent
-                width: 10
-                height: 10
-                radius: 5
-                color: page.active
-                visible: radio.checked
-            }
-        }
-        contentItem: Text {
-            leftPadding: radio.indicator.width + radio.spacing
-            text: radio.text
-            font: radio.font
-            color: "black"
-            verticalAlignment: Text.AlignVCenter
-        }
-        background: Rectangle {
-            color: radio.visualFocus ? "#33000000" : "transparent"
-        }
-    }
-
-    component AspectSwitch: Item {
-        id: row
-        property alias text: label.text
-        property bool on: false
-        signal toggled(bool on)
-        width: parent ? parent.width : 0
-        height: Math.max(label.implicitHeight, sw.implicitHeight, 40)
-        Label {
-            id: label
-            x: 50
-            anchors.verticalCenter: parent.verticalCenter
-            font.pixelSize: 16
-            color: "black"
-        }
-        Switch {
-            id: sw
-            objectName: "switch" + row.text
-            anchors.left: label.right
-            anchors.leftMargin: 8
-            anchors.verticalCenter: parent.verticalCenter
-            focusPolicy: Qt.StrongFocus
-            Accessible.name: row.text
-            Binding on checked { value: row.on }
-            onToggled: row.toggled(checked)
-            Keys.onReturnPressed: { sw.toggle(); sw.toggled() }
-            Keys.onEnterPressed: { sw.toggle(); sw.toggled() }
-            indicator: Rectangle {
-                implicitWidth: 40
-                implicitHeight: 16
-                x: sw.leftPadding
-                y: parent.height / 2 - height / 2
-                radius: 8
-                color: sw.checked ? Qt.lighter(page.active, 1.6) : "#BDBDBD"
-                border.width: sw.visualFocus ? 2 : 0
-                border.color: "black"
-                Rectangle {
-                    x: sw.checked ? parent.width - width + 2 : -2
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 22
-                    height: 22
-                    radius: 11
-                    // The thumb is grey while off.
-                    color: sw.checked ? page.active : "#9E9E9E"
-                }
-            }
-        }
-    }
-
     Column {
         id: form
         objectName: "form"
         width: page.width
 
-        Choice {
+        SelectionChoice {
             objectName: "radioTraining"
+            accent: page.active
             text: "Training"
             chosen: state.trainingChosen
             onClicked: state.chooseTraining()
@@ -215,8 +88,9 @@ Page {
             Row {
                 width: parent.width
                 Item { width: 30; height: 1 }
-                Choice {
+                SelectionChoice {
                     objectName: "radioOctaves"
+                    accent: page.active
                     width: parent.width - 30
                     text: "3er Oktaven"
                     chosen: state.octavesChosen
@@ -226,29 +100,33 @@ Page {
             Row {
                 width: parent.width
                 Item { width: 30; height: 1 }
-                Choice {
+                SelectionChoice {
                     objectName: "radioSlipbox"
+                    accent: page.active
                     width: parent.width - 30
                     text: "Zettelkasten"
                     chosen: state.slipboxChosen
                     onClicked: state.chooseSlipbox()
                 }
             }
-            AspectSwitch {
+            SelectionSwitch {
                 objectName: "rowBedeutung"
+                accent: page.active
                 text: state.bedeutungLabel
                 on: state.bedeutungSearched
                 onToggled: (on) => state.bedeutungSearched = on
             }
-            AspectSwitch {
+            SelectionSwitch {
                 objectName: "rowWert"
+                accent: page.active
                 text: state.wertLabel
                 on: state.wertSearched
                 onToggled: (on) => state.wertSearched = on
             }
         }
-        Choice {
+        SelectionChoice {
             objectName: "radioExam"
+            accent: page.active
             text: "Prüfung"
             chosen: state.examChosen
             onClicked: state.chooseExam()
