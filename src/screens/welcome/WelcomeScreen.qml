@@ -24,6 +24,7 @@ FocusScope {
     // decodes again), not at the pictures' own size.
     readonly property int cardDecodeSide: Math.ceil(cardSide * Screen.devicePixelRatio / 32) * 32
     readonly property alias cardRow: cardRow
+    readonly property alias welcomeState: welcome
     readonly property alias nextButton: nextButton
     // The card whose full view is open: it leaves its place in the row while
     // it is shown in the middle of the page.
@@ -105,148 +106,25 @@ FocusScope {
             id: column
             width: list.width
 
-            Item { width: 1; height: page.desktop ? 0.01 * page.hc : 8 }
-            Text {
-                objectName: "welcomeTitle"
-                x: page.textMargin
-                width: parent.width - 2 * page.textMargin
-                text: welcome.title
-                color: Theme.text
-                font.family: Theme.crayon
-                font.pixelSize: page.desktop ? 0.08 * page.hc : 34
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
-            }
-            Item { width: 1; height: page.desktop ? 0.015 * page.hc : 6 }
-            Text {
-                objectName: "welcomeFirstParagraph"
-                x: page.textMargin
-                width: parent.width - 2 * page.textMargin
-                text: welcome.firstParagraph
-                color: Theme.text
-                font.family: Theme.crayon
-                font.pixelSize: page.desktop ? 0.04 * page.hc : 16
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
+            WelcomeIntro {
+                width: parent.width
+                welcome: page.welcomeState
+                hc: page.hc
+                textMargin: page.textMargin
             }
             Item { width: 1; height: page.desktop ? 0.025 * page.hc : 10 }
-            Text {
-                objectName: "welcomeSecondParagraph"
-                x: page.textMargin
-                width: parent.width - 2 * page.textMargin
-                text: welcome.secondParagraph
-                color: Theme.text
-                font.family: Theme.crayon
-                font.pixelSize: page.desktop ? 0.04 * page.hc : 16
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-            }
-            Item { width: 1; height: page.desktop ? 0.025 * page.hc : 10 }
-
-            // The cards are built as they come into view; the row follows a
-            // mouse drag as well as a finger. Tab and the arrow keys go from
-            // card to card, Return opens one.
-            ListView {
+            WelcomeCardRow {
                 id: cardRow
-                objectName: "cardRow"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.max(0, page.windowWidth - 12)
                 height: page.cardSide
-                orientation: ListView.Horizontal
-                // Not before the page has its size (zero-wide cards would all
-                // be built at once), nor before its first frame is on screen.
-                model: page.cardSide > 0 && welcome.shown ? page.cardImageNames : []
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                activeFocusOnTab: true
-                keyNavigationEnabled: true
-                highlightFollowsCurrentItem: false
-
-                HorizontalWheel {}
-                Accessible.role: Accessible.List
-                Accessible.name: "Die 27 Buchstabenkarten"
-
-                onActiveFocusChanged: if (activeFocus) {
-                    page.reveal(cardRow)
-                    positionViewAtIndex(currentIndex, ListView.Contain)
-                }
-                onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
-                Keys.onTabPressed: (event) => {
-                    event.accepted = currentIndex < count - 1
-                    if (event.accepted)
-                        incrementCurrentIndex()
-                }
-                Keys.onBacktabPressed: (event) => {
-                    event.accepted = currentIndex > 0
-                    if (event.accepted)
-                        decrementCurrentIndex()
-                }
-                Keys.onReturnPressed: page.openCard(page.cardImageNames[currentIndex])
-                Keys.onEnterPressed: page.openCard(page.cardImageNames[currentIndex])
-                Keys.onSpacePressed: page.openCard(page.cardImageNames[currentIndex])
-
-                delegate: Item {
-                    id: card
-                    required property string modelData
-                    required property int index
-                    readonly property alias picture: picture
-                    readonly property string heroTag: welcome.heroTag(modelData)
-
-                    objectName: "card_" + modelData
-                    width: page.cardSide + 4
-                    height: page.cardSide
-                    Accessible.role: Accessible.Button
-                    Accessible.name: welcome.cardAccessibleName(modelData)
-                    Accessible.focusable: true
-                    Accessible.focused: cardRow.activeFocus && ListView.isCurrentItem
-                    Accessible.onPressAction: page.openCard(modelData)
-
-                    Image {
-                        id: picture
-                        x: 2
-                        width: page.cardSide
-                        height: page.cardSide
-                        // Follows the decoding size, so it is never loaded without one.
-                        source: sourceSize.width > 0 ? welcome.cardRowPicture(card.modelData) : ""
-                        fillMode: Image.Stretch
-                        sourceSize: Qt.size(page.cardDecodeSide, page.cardDecodeSide)
-                        asynchronous: true
-                        smooth: true
-                        opacity: page.flyingCard === card.modelData ? 0 : 1
-                    }
-                    // White on the board, with a dark line inside for the
-                    // light card.
-                    Rectangle {
-                        objectName: "cardFocus"
-                        anchors.fill: picture
-                        visible: cardRow.activeFocus && card.ListView.isCurrentItem
-                        color: "transparent"
-                        border.color: "white"
-                        border.width: 3
-                        Rectangle {
-                            anchors.fill: parent
-                            anchors.margins: 3
-                            color: "transparent"
-                            border.color: "#263238"
-                            border.width: 3
-                        }
-                    }
-                    TapHandler {
-                        onTapped: {
-                            cardRow.currentIndex = card.index
-                            page.openCard(card.modelData)
-                        }
-                    }
-                    HoverHandler {
-                        cursorShape: Qt.PointingHandCursor
-                    }
-                }
+                welcome: page.welcomeState
+                cardImageNames: page.cardImageNames
+                cardSide: page.cardSide
+                cardDecodeSide: page.cardDecodeSide
+                flyingCard: page.flyingCard
+                onActiveFocusChanged: if (activeFocus) page.reveal(cardRow)
+                onCardOpened: (name) => page.openCard(name)
             }
             Item { width: 1; height: page.desktop ? 0.075 * page.hc : 30 }
         }
