@@ -16,7 +16,7 @@ Item {
     readonly property bool landscape: width > height
     // The grid's box, by arrangement.
     readonly property real boxWidth: desktop ? hc : (landscape ? 400 : 230)
-    readonly property real cellSide: boxWidth / overview.columns
+    readonly property real cellSide: boxWidth / overviewState.columns
 
     function openPuzzle(letter) {
         const stack = page.StackView.view
@@ -25,7 +25,7 @@ Item {
     }
 
     PuzzleOverviewState {
-        id: overview
+        id: overviewState
         letters: page.letters
         landscape: page.landscape
         onOpenPuzzle: (letter) => page.openPuzzle(letter)
@@ -75,75 +75,12 @@ Item {
             Item { width: 1; height: page.desktop ? 0.025 * page.hc : 0 }
 
             // _buildRuneGrid: 28 square cells, row by row from the left.
-            Grid {
-                id: grid
-                objectName: "runeGrid"
+            PuzzleRuneGrid {
                 anchors.horizontalCenter: parent.horizontalCenter
-                columns: overview.columns
                 width: page.boxWidth
-                // Arrows move the focus through the grid as it is seen.
-                function focusCell(index) {
-                    const cell = cells.itemAt(index)
-                    if (cell && cell.enabled)
-                        cell.forceActiveFocus()
-                }
-
-                Repeater {
-                    id: cells
-                    model: overview.gridLabels
-
-                    Item {
-                        id: cell
-                        required property string modelData
-                        required property int index
-                        readonly property bool inert: overview._checkDisableButton(modelData)
-                        readonly property string label: modelData
-
-                        objectName: "runeCell"
-                        width: page.cellSide
-                        height: page.cellSide
-                        activeFocusOnTab: !inert
-                        Accessible.role: inert ? Accessible.StaticText : Accessible.Button
-                        Accessible.name: inert ? "leeres Feld" : "Buchstabe " + modelData
-                        Accessible.onPressAction: overview.tapCell(modelData)
-                        Keys.onReturnPressed: overview.tapCell(modelData)
-                        Keys.onEnterPressed: overview.tapCell(modelData)
-                        Keys.onSpacePressed: overview.tapCell(modelData)
-                        Keys.onLeftPressed: grid.focusCell(index - 1)
-                        Keys.onRightPressed: grid.focusCell(index + 1)
-                        Keys.onUpPressed: grid.focusCell(index - grid.columns)
-                        Keys.onDownPressed: grid.focusCell(index + grid.columns)
-
-                        Rectangle {
-                            anchors.centerIn: parent
-                            width: Math.min(page.desktop ? 0.125 * page.hc : 50, page.cellSide - 5)
-                            height: width
-                            color: tap.pressed && !cell.inert ? "#33ffffff" : "transparent"
-                            border.color: "white"
-                            border.width: (page.desktop ? 0.0025 * page.hc : 1) + (cell.activeFocus ? 2 : 0)
-                            radius: page.desktop ? 0.0175 * page.hc : 7
-
-                            Text {
-                                anchors.fill: parent
-                                text: cell.modelData
-                                color: Theme.text
-                                font.family: Theme.ezra
-                                font.pixelSize: page.desktop ? 0.08 * page.hc : 32
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                                Accessible.ignored: true
-                            }
-                        }
-
-                        TapHandler {
-                            id: tap
-                            onTapped: overview.tapCell(cell.modelData)
-                        }
-                        HoverHandler {
-                            cursorShape: cell.inert ? Qt.ArrowCursor : Qt.PointingHandCursor
-                        }
-                    }
-                }
+                overview: overviewState
+                cellSide: page.cellSide
+                hc: page.hc
             }
             // Room for the back button below the grid.
             Item { width: 1; height: page.desktop ? 0.08 * page.hc : 64 }

@@ -80,30 +80,12 @@ Item {
                 id: buttons
                 model: state.buttons
 
-                // subLevelButton, with the gap below it.
-                Item {
-                    id: entry
-                    required property var modelData
-                    required property int index
+                SublevelButton {
                     width: content.width
-                    height: button.height + (page.desktop ? page.hc * 0.05 : 0)
-
-                    CourseButton {
-                        id: button
-                        objectName: "sublevelButton"
-                        x: page.buttonMargin
-                        width: Math.max(0, entry.width - 2 * page.buttonMargin)
-                        height: page.desktop ? page.hc * 0.075 : 30
-                        topPadding: 0
-                        bottomPadding: 0
-                        text: entry.modelData.title
-                        fillColor: entry.modelData.color
-                        fontSize: page.desktop ? page.hc * 0.0375 : 16
-                        readonly property string routeName: entry.modelData.routeName
-                        onClicked: page.openUnit(routeName)
-                        Keys.onUpPressed: page.focusButton(entry.index - 1)
-                        Keys.onDownPressed: page.focusButton(entry.index + 1)
-                    }
+                    hc: page.hc
+                    margin: page.buttonMargin
+                    onOpened: (routeName) => page.openUnit(routeName)
+                    onFocusWanted: (index) => page.focusButton(index)
                 }
             }
         }
