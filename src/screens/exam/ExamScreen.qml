@@ -69,42 +69,20 @@ FocusScope {
     }
 
     // Letters that cannot be read: the reason and a way back.
-    Column {
+    PageMessage {
         objectName: "messageView"
-        visible: state.view === ExamScreenState.Failed
+        visible: page.exam.view === ExamScreenState.Failed
         anchors.centerIn: parent
         width: Math.min(parent.width - 40, page.desktop ? page.height * 1.2 : 600)
         spacing: page.desktop ? page.height * 0.03 : 16
-
-        Text {
-            objectName: "messageText"
-            width: parent.width
-            text: "Die Prüfung konnte nicht zusammengestellt werden: die Buchstabendaten sind nicht lesbar."
-            color: Theme.text
-            font.family: Theme.crayon
-            font.pixelSize: page.desktop ? page.height * 0.05 : 20
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            Accessible.role: Accessible.AlertMessage
-            Accessible.name: text
-        }
-        Text {
-            width: parent.width
-            text: state.errorText
-            color: Theme.text
-            opacity: 0.8
-            font.pixelSize: page.desktop ? page.height * 0.022 : 12
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-        }
-        CourseButton {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "Zurück zur Auswahl"
-            fontSize: page.desktop ? page.height * 0.045 : 16
-            onClicked: page.close()
-        }
+        text: "Die Prüfung konnte nicht zusammengestellt werden: die Buchstabendaten sind nicht lesbar."
+        textSize: page.desktop ? page.height * 0.05 : 20
+        detail: page.exam.errorText
+        detailShown: true
+        detailFont.pixelSize: page.desktop ? page.height * 0.022 : 12
+        backText: "Zurück zur Auswahl"
+        button.fontSize: page.desktop ? page.height * 0.045 : 16
+        onBack: page.close()
     }
 
     BackButton {
