@@ -76,7 +76,16 @@ TestCase {
     function waitForQuestion(page, n) {
         tryVerify(() => page.exam.view === ExamScreenState.Question && page.exam.number === n
                   && chipsOf(page).length > 0 && !page.exam.weiterEnabled, 10000, "question " + n)
-        wait(0) // the centred rows are placed a turn after the chips appear
+        // The centred rows are placed as the chips take their sizes: a press
+        // lands where a learner sees the chip only once they stay put.
+        let before = ""
+        tryVerify(() => {
+            const now = chipsOf(page).map(c => c.x + "," + c.y + "," + c.width).join(" ")
+            const still = now === before
+            before = now
+            wait(20)
+            return still
+        }, 5000, "question " + n + " laid out")
     }
     function resize(frame, size) {
         Layout.os = size.os
