@@ -96,6 +96,14 @@ void LearnerRecord::ensureOpen()
         m_file = std::move(opening.file);
         m_state = State::Open;
         break;
+    case RecordOpening::Outcome::ReadOnly:
+        m_file = std::move(opening.file);
+        m_state = State::ReadOnly;
+        raise(Notice::CannotSave,
+              QStringLiteral("Dein Lernstand kann gelesen, aber nicht gespeichert werden: Die Datei oder ihr Ordner ist "
+                             "schreibgeschützt. Was du jetzt übst, wird nicht gespeichert."),
+              opening.problem);
+        break;
     case RecordOpening::Outcome::Newer:
         m_state = State::Newer;
         raise(Notice::NewerVersion,
@@ -120,7 +128,8 @@ bool LearnerRecord::runFront()
     Job &job = *m_queue.front();
     try {
         ensureOpen();
-        if (m_state != State::Open)
+        const bool readable = m_state == State::Open || (m_state == State::ReadOnly && !job.write);
+        if (!readable)
             return true; // dropped: the notice was given when the file was opened
         m_file->execute(job.write ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
         try {
@@ -144,11 +153,11 @@ bool LearnerRecord::runFront()
             m_state = State::Unusable;
         }
         if (job.write || m_state == State::Unusable)
-            raiseCannotSave(e.message());
+            raiseCannotSave(problemText(m_path, e.code()));
     } catch (const KorvalinError &e) {
         // SQLite itself could not be loaded.
         m_state = State::Unusable;
-        raiseCannotSave(e.message());
+        raiseCannotSave(QStringLiteral("SQLite kann nicht geladen werden: ") + e.message());
     }
     return true;
 }
@@ -182,7 +191,7 @@ void LearnerRecord::close()
         finish(job);
     }
     m_file.reset();
-    if (m_state == State::Open)
+    if (m_state == State::Open || m_state == State::ReadOnly)
         m_state = State::Closed;
 }
 
@@ -221,9 +230,17 @@ QCoro::Task<> LearnerRecord::setSetting(QString key, QString value)
     co_await write([&](SqliteFile &f) { RecordQueries::setSetting(f, key, value); });
 }
 
-QCoro::Task<> LearnerRecord::reset()
+QCoro::Task<bool> LearnerRecord::reset()
 {
-    co_await write([](SqliteFile &f) { RecordQueries::reset(f); });
+    const bool done = co_await write([](SqliteFile &f) { RecordQueries::reset(f); });
+    co_return done;
+}
+
+QCoro::Task<bool> LearnerRecord::canSave()
+{
+    bool saving = false;
+    co_await read([&](SqliteFile &) { saving = m_state == State::Open; });
+    co_return saving;
 }
 
 QCoro::Task<QList<CardBoxCard>> LearnerRecord::cardBox()

@@ -24,8 +24,9 @@ class SqliteFile;
 // transaction.
 //
 // The record never fails the caller: when it cannot be written (folder not
-// writable, disk full, a file of a newer program) writes are dropped, reads
-// return nothing, and a German notice is raised once per run. Another
+// writable, disk full, a file of a newer program) writes are dropped and a
+// German notice is raised once per run; a write-protected record is still
+// read, anything worse reads as empty. Another
 // instance holding the file briefly is waited for (a short busy timeout, then
 // a later turn), never with a blocked frame.
 class LearnerRecord : public QObject
@@ -60,8 +61,11 @@ public:
     // writes and reports its own failures.
     void inBackground(QCoro::Task<> write);
     // Forgets what was learned: units, answers, puzzles, card box, exams.
-    // Settings stay. One transaction.
-    QCoro::Task<> reset();
+    // Settings stay. One transaction. False when it could not be done.
+    QCoro::Task<bool> reset();
+    // Whether writes are kept: false for a record that can only be read (or
+    // not even that).
+    QCoro::Task<bool> canSave();
 
     QCoro::Task<QList<CardBoxCard>> cardBox(); // every stored card, by letter and aspect
     // The newest first.
@@ -113,7 +117,7 @@ private:
     Awaiter read(Work work);
     Awaiter enqueue(bool write, Work work);
 
-    enum class State { Closed, Open, Newer, Unusable };
+    enum class State { Closed, Open, ReadOnly, Newer, Unusable };
     void schedule(int delayMs = 0);
     void runNext();
     // False when the front job must wait for another instance's lock.

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace {
 const QStringList companionSuffixes = {QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
@@ -43,6 +44,27 @@ void applyMigrations(SqliteFile &file, int from, const QList<RecordMigration> &m
 
 namespace {
 
+QString newerProblem(const QString &path, int found, int known)
+{
+    return QStringLiteral("%1 hat die Version %2; dieses Programm kennt Versionen bis %3.")
+        .arg(QDir::toNativeSeparators(path))
+        .arg(found)
+        .arg(known);
+}
+
+// A file damaged by a disk or a foreign program is found at opening, not
+// halfway through a lesson.
+void quickCheck(SqliteFile &file)
+{
+    const ResultRows check = file.execute(QStringLiteral("PRAGMA quick_check"));
+    if (check.rows.size() != 1 || check.rows.first().value(0).toString() != QLatin1String("ok")) {
+        QStringList lines;
+        for (const QVariantList &row : check.rows.mid(0, 3))
+            lines.append(row.value(0).toString());
+        throw SqliteError(SQLITE_CORRUPT, QStringLiteral("quick_check: ") + lines.join(QStringLiteral("; ")));
+    }
+}
+
 // Opens the file as it is; a damaged one surfaces as SqliteError with a damage code.
 void openAsItIs(const QString &path, const QList<RecordMigration> &migrations, RecordOpening &result)
 {
@@ -53,20 +75,16 @@ void openAsItIs(const QString &path, const QList<RecordMigration> &migrations, R
     const int known = recordSchemaVersion(migrations);
     if (result.foundVersion > known) {
         result.outcome = RecordOpening::Outcome::Newer;
-        result.problem = QStringLiteral("%1 has schema version %2; this program knows up to %3")
-                             .arg(QDir::toNativeSeparators(path))
-                             .arg(result.foundVersion)
-                             .arg(known);
+        result.problem = newerProblem(path, result.foundVersion, known);
         return;
     }
-    // A quick structural check at every opening: a file damaged by a disk or
-    // a foreign program is found now, not halfway through a lesson.
-    const ResultRows check = file->execute(QStringLiteral("PRAGMA quick_check"));
-    if (check.rows.size() != 1 || check.rows.first().value(0).toString() != QLatin1String("ok")) {
-        QStringList lines;
-        for (const QVariantList &row : check.rows.mid(0, 3))
-            lines.append(row.value(0).toString());
-        throw SqliteError(SQLITE_CORRUPT, QStringLiteral("quick_check: ") + lines.join(QStringLiteral("; ")));
+    quickCheck(*file);
+    if (file->isReadOnly()) {
+        // A write-protected file: SQLite fell back to reading.
+        result.problem = problemText(path, SQLITE_READONLY);
+        result.file = std::move(file);
+        result.outcome = RecordOpening::Outcome::ReadOnly;
+        return;
     }
     // WAL: a commit appends to the log, and a crash (or SIGKILL) at any moment
     // leaves the last commit whole or absent. synchronous=NORMAL: committed
@@ -79,6 +97,38 @@ void openAsItIs(const QString &path, const QList<RecordMigration> &migrations, R
     applyMigrations(*file, result.foundVersion, migrations);
     result.file = std::move(file);
     result.outcome = RecordOpening::Outcome::Open;
+}
+
+// A file that exists but cannot be opened for writing (its folder is
+// write-protected) is still the learner's progress: read it. A WAL file needs
+// its shared-memory file beside it even to be read; where that cannot be
+// made, nobody can write the file either, so it is read as immutable.
+bool openForReading(const QString &path, const QList<RecordMigration> &migrations, RecordOpening &result)
+{
+    const QString uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded);
+    for (const QString &options : {QStringLiteral("?mode=ro"), QStringLiteral("?mode=ro&immutable=1")}) {
+        try {
+            auto file = std::make_unique<SqliteFile>(uri + options, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                                     QStringLiteral("the learner's record"));
+            file->execute(QStringLiteral("PRAGMA busy_timeout = %1").arg(recordBusyTimeoutMs));
+            const int found = file->scalar(QStringLiteral("PRAGMA user_version")).toInt();
+            const int known = recordSchemaVersion(migrations);
+            result.foundVersion = found;
+            if (found > known) {
+                result.outcome = RecordOpening::Outcome::Newer;
+                result.problem = newerProblem(path, found, known);
+                return true;
+            }
+            quickCheck(*file);
+            result.file = std::move(file);
+            result.outcome = RecordOpening::Outcome::ReadOnly;
+            return true;
+        } catch (const SqliteError &e) {
+            if (isDamage(e.code()))
+                return false;
+        }
+    }
+    return false;
 }
 
 bool moveAside(const QString &path, const QString &aside)
@@ -94,6 +144,25 @@ bool moveAside(const QString &path, const QString &aside)
     return true;
 }
 } // namespace
+
+QString problemText(const QString &path, int sqliteCode)
+{
+    QString reason;
+    switch (sqliteCode & 0xff) {
+    case SQLITE_READONLY: reason = QStringLiteral("schreibgeschützt"); break;
+    case SQLITE_PERM:
+    case SQLITE_AUTH: reason = QStringLiteral("keine Berechtigung"); break;
+    case SQLITE_FULL: reason = QStringLiteral("der Datenträger ist voll"); break;
+    case SQLITE_CANTOPEN: reason = QStringLiteral("lässt sich nicht öffnen"); break;
+    case SQLITE_IOERR: reason = QStringLiteral("Lese- oder Schreibfehler"); break;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: reason = QStringLiteral("beschädigt"); break;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: reason = QStringLiteral("von einem anderen Programm gesperrt"); break;
+    default: reason = QStringLiteral("Fehler"); break;
+    }
+    return QStringLiteral("%1 – %2 (SQLite %3)").arg(QDir::toNativeSeparators(path), reason).arg(sqliteCode);
+}
 
 bool isDamage(int sqliteCode)
 {
@@ -124,7 +193,7 @@ RecordOpening openRecordFile(const QString &path, const QDateTime &now, const QL
     RecordOpening result;
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
-        result.problem = QStringLiteral("Cannot create the folder %1").arg(QDir::toNativeSeparators(folder));
+        result.problem = QStringLiteral("Der Ordner %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(folder));
         return result;
     }
     // A second round only after a damaged file was kept aside.
@@ -135,13 +204,22 @@ RecordOpening openRecordFile(const QString &path, const QDateTime &now, const QL
         } catch (const SqliteError &e) {
             if (isBusy(e.code()))
                 throw;
-            result.problem = e.message();
-            if (!isDamage(e.code()) || round > 0)
+            const bool damaged = isDamage(e.code());
+            if (!damaged && QFileInfo::exists(path)) {
+                const QString problem = problemText(path, e.code());
+                if (openForReading(path, migrations, result)) {
+                    if (result.outcome == RecordOpening::Outcome::ReadOnly)
+                        result.problem = problem;
+                    return result;
+                }
+            }
+            result.problem = problemText(path, e.code());
+            if (!damaged || round > 0)
                 return result;
         }
         const QString aside = keptAsideName(path, now);
         if (!moveAside(path, aside)) {
-            result.problem = QStringLiteral("The damaged record %1 cannot be kept aside as %2")
+            result.problem = QStringLiteral("Die beschädigte Datei %1 kann nicht als %2 aufbewahrt werden.")
                                  .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(aside));
             return result;
         }

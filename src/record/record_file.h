@@ -17,13 +17,14 @@ struct RecordOpening
     enum class Outcome {
         Open,     // `file` is ready for reading and writing
         Newer,    // written by a newer program: closed again, never written
+        ReadOnly, // `file` can be read, never written (write-protected file or folder)
         Unusable, // cannot be created or opened (folder not writable, disk full, ...)
     };
     Outcome outcome = Outcome::Unusable;
     std::unique_ptr<SqliteFile> file;
     int foundVersion = 0;  // the user_version found in the file
     QString keptAsidePath; // where a damaged file was put, when one was
-    QString problem;       // the technical reason, for Newer and Unusable
+    QString problem;       // the reason in German, for a small second line (not for Open)
 };
 
 // How long one statement waits for another program's lock before it gives
@@ -43,6 +44,10 @@ void applyMigrations(SqliteFile &file, int from, const QList<RecordMigration> &m
 // The name a damaged file is kept under: "Lernstand-beschaedigt-2026-12-15-093000.db"
 // beside it; a number is added when that exists.
 QString keptAsideName(const QString &path, const QDateTime &now);
+
+// "<path> – schreibgeschützt (SQLite 8)": the file and what SQLite's code
+// means, in German, for the small second line of a notice.
+QString problemText(const QString &path, int sqliteCode);
 
 // A problem that means the file itself is damaged (not a database, corrupt).
 bool isDamage(int sqliteCode);

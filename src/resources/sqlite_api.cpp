@@ -75,6 +75,7 @@ const SqliteApi &SqliteApi::get()
     resolve(*loaded, a.finalize, "sqlite3_finalize");
     resolve(*loaded, a.reset, "sqlite3_reset");
     resolve(*loaded, a.clear_bindings, "sqlite3_clear_bindings");
+    resolve(*loaded, a.db_readonly, "sqlite3_db_readonly");
     api = a;
     library = std::move(loaded);
     return api;

@@ -30,6 +30,7 @@ struct SqliteApi
     decltype(&sqlite3_finalize) finalize = nullptr;
     decltype(&sqlite3_reset) reset = nullptr;
     decltype(&sqlite3_clear_bindings) clear_bindings = nullptr;
+    decltype(&sqlite3_db_readonly) db_readonly = nullptr;
 
     // Loads the library once (Linux through the installed loader, elsewhere
     // from the platform's usual place) and returns its functions. Throws

@@ -26,6 +26,8 @@ SqliteFile::~SqliteFile()
     api.close(m_db);
 }
 
+bool SqliteFile::isReadOnly() const { return SqliteApi::get().db_readonly(m_db, "main") == 1; }
+
 void SqliteFile::fail(int code)
 {
     throw SqliteError(code, QStringLiteral("Cannot read %1 (%2): %3")

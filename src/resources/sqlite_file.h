@@ -51,6 +51,8 @@ public:
     QVariant scalar(const QString &sql, const QVariantList &parameters = {});
 
     const QString &path() const { return m_path; }
+    // SQLite opened the file for reading only (write-protected, or asked so).
+    bool isReadOnly() const;
     qint64 statementCount() const { return m_statementCount; }
 
 private:

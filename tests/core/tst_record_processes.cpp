@@ -1,6 +1,7 @@
 // The learner's record across processes: a writer killed with SIGKILL at
 // random moments never leaves a damaged file nor loses a result it had
-// reported as written; two writers at once both finish.
+// reported as written; two writers at once both finish; a write-protected
+// record, seen by a user whom its modes stop, is read and left as it is.
 #include "support/record_files.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+
+#include <unistd.h>
 
 using namespace RecordFiles;
 
@@ -23,6 +26,18 @@ constexpr int killRounds = 300;
 #endif
 
 QString writerProgram() { return QCoreApplication::applicationDirPath() + QStringLiteral("/korvalin-record-writer"); }
+
+// File modes stop everyone but root: as root, the writer runs as "nobody".
+QProcess *startAsLearner(QProcess &process, const QStringList &arguments)
+{
+    if (geteuid() == 0)
+        process.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                                             QStringLiteral("--clear-groups"), writerProgram()}
+                                                     + arguments);
+    else
+        process.start(writerProgram(), arguments);
+    return &process;
+}
 
 struct Acknowledged
 {
@@ -117,6 +132,60 @@ private slots:
         QCOMPARE(count(path, QStringLiteral("answers WHERE letter = 'first'")), each);
         QCOMPARE(count(path, QStringLiteral("answers WHERE letter = 'second'")), each);
         QCOMPARE(integrity(path), QStringLiteral("ok"));
+    }
+
+    void writeProtectedRecordIsReadAndKept_data()
+    {
+        QTest::addColumn<QFileDevice::Permissions>("fileMode");
+        QTest::addColumn<QFileDevice::Permissions>("folderMode");
+        QTest::addColumn<bool>("writable");
+        const auto r = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        const auto w = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+        const auto x = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+        QTest::newRow("writable") << (r | w) << (r | w | x) << true;
+        QTest::newRow("file read-only") << QFileDevice::Permissions(r) << (r | w | x) << false;
+        QTest::newRow("file and folder read-only") << QFileDevice::Permissions(r) << (r | x) << false;
+        QTest::newRow("folder read-only") << (r | w) << (r | x) << false;
+    }
+
+    void writeProtectedRecordIsReadAndKept()
+    {
+        QFETCH(QFileDevice::Permissions, fileMode);
+        QFETCH(QFileDevice::Permissions, folderMode);
+        QFETCH(bool, writable);
+        const QString folder = dir.filePath(QStringLiteral("protected-") + QTest::currentDataTag());
+        const QString path = folder + QStringLiteral("/Lernstand.db");
+        {
+            LearnerRecord record(path);
+            const QDateTime at = QDateTime::currentDateTime();
+            await(record.saveCards({{QStringLiteral("א"), QStringLiteral("zahl"), 3, at, at},
+                                    {QStringLiteral("ב"), QStringLiteral("bedeutung"), 2, at, at}}));
+        }
+        const QByteArray before = digest(path);
+        const auto open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                          | QFileDevice::ReadOther | QFileDevice::ExeOther;
+        QVERIFY(QFile::setPermissions(dir.path(), open));
+        QVERIFY(QFile::setPermissions(path, fileMode));
+        QVERIFY(QFile::setPermissions(folder, folderMode));
+
+        QProcess looker;
+        startAsLearner(looker, {path, QStringLiteral("--look")});
+        QVERIFY(looker.waitForFinished(30000));
+        QVERIFY(QFile::setPermissions(folder, open | QFileDevice::WriteOther));
+        const QString out = QString::fromUtf8(looker.readAllStandardOutput());
+        const QString notices = QString::fromUtf8(looker.readAllStandardError());
+        QCOMPARE(looker.exitCode(), 0);
+        if (writable) {
+            QCOMPARE(out, QStringLiteral("cards 2\ncanSave 1\nreset 1\ncards 0\n"));
+            QCOMPARE(notices, QString());
+            return;
+        }
+        // Read as it is, said once, and nothing pretends to be reset.
+        QCOMPARE(out, QStringLiteral("cards 2\ncanSave 0\nreset 0\ncards 2\n"));
+        QCOMPARE(notices.count(QStringLiteral("notice: ")), 1);
+        QVERIFY2(notices.contains(QStringLiteral("kann gelesen, aber nicht gespeichert werden")), qPrintable(notices));
+        QVERIFY2(notices.contains(QStringLiteral("schreibgeschützt (SQLite")), qPrintable(notices));
+        QCOMPARE(digest(path), before);
     }
 };
 

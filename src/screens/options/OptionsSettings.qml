@@ -61,7 +61,19 @@ OptionsSection {
         text: "Lernstand zurücksetzen"
         fontSize: section.textSize
         fillColor: "#66B71C1C"
+        enabled: section.options.canReset
+        opacity: enabled ? 1 : 0.5
         onClicked: section.resetAsked()
         onActiveFocusChanged: if (activeFocus) section.focusMoved(reset)
+    }
+    Text {
+        objectName: "resetNote"
+        width: parent.width
+        visible: text !== ""
+        text: section.options.resetNote
+        wrapMode: Text.WordWrap
+        color: Theme.text
+        font.family: Theme.crayon
+        font.pixelSize: section.textSize * 0.85
     }
 }

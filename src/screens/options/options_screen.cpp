@@ -15,6 +15,7 @@ struct RecordAtAGlance
     QList<ExamResult> exams;
     QList<QPair<QString, int>> weak;
     QString cardsPerRound;
+    bool canSave = false;
 };
 
 QCoro::Task<RecordAtAGlance> readRecord(LearnerRecord *record, QString cardsPerRoundKey)
@@ -27,16 +28,21 @@ QCoro::Task<RecordAtAGlance> readRecord(LearnerRecord *record, QString cardsPerR
     r.weak = co_await record->weakestLetters(1000);
     const QString fallback = QString::fromUtf8("20");
     r.cardsPerRound = co_await record->setting(cardsPerRoundKey, fallback);
+    r.canSave = co_await record->canSave();
     co_return r;
 }
 
-QCoro::Task<> forget(LearnerRecord *record, QStringList boundSettings)
+QCoro::Task<bool> forget(LearnerRecord *record, QStringList boundSettings)
 {
-    co_await record->reset();
+    if (!co_await record->reset())
+        co_return false;
     const QString none;
     for (const QString &key : boundSettings)
         co_await record->setSetting(key, none);
+    co_return true;
 }
+
+const QString readOnlyNote = QStringLiteral("Der Lernstand ist schreibgeschützt und kann nicht zurückgesetzt werden.");
 
 QString percentOf(int correct, int total) { return total > 0 ? QString::number(correct * 100 / total) : QString(); }
 
@@ -133,6 +139,9 @@ void OptionsScreenState::refresh()
 
             const int perRound = r.cardsPerRound.toInt();
             m_cardsPerRound = cardsPerRoundChoices().contains(perRound) ? perRound : 20;
+            m_canSave = r.canSave;
+            if (!m_canSave)
+                m_resetNote = readOnlyNote;
             m_loading = false;
             emit changed();
         },
@@ -187,10 +196,15 @@ QString OptionsScreenState::resetQuestion() const
 
 void OptionsScreenState::resetRecord()
 {
+    if (!m_canSave)
+        return;
     Tasks::start(
         forget(&record(), recordBoundSettings()), this,
-        [this] {
-            emit resetDone();
+        [this](bool done) {
+            m_resetNote = done ? QString()
+                               : QStringLiteral("Der Lernstand konnte nicht zurückgesetzt werden; er ist unverändert.");
+            if (done)
+                emit resetDone();
             refresh();
         },
         [this](const QString &) { refresh(); });

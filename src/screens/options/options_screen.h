@@ -31,6 +31,10 @@ class OptionsScreenState : public QObject
     Q_PROPERTY(int cardsPerRound READ cardsPerRound WRITE setCardsPerRound NOTIFY changed)
     Q_PROPERTY(QList<int> cardsPerRoundChoices READ cardsPerRoundChoices CONSTANT)
     Q_PROPERTY(QString resetQuestion READ resetQuestion NOTIFY changed)
+    // False while the record can only be read: a reset could not be kept.
+    Q_PROPERTY(bool canReset READ canReset NOTIFY changed)
+    // Why the reset is not offered, or why it did not happen; empty otherwise.
+    Q_PROPERTY(QString resetNote READ resetNote NOTIFY changed)
     Q_PROPERTY(QString cardBoxScreen READ cardBoxScreen CONSTANT)
 
 public:
@@ -62,6 +66,8 @@ public:
     int cardsPerRound() const { return m_cardsPerRound; }
     static QList<int> cardsPerRoundChoices() { return {10, 20, 30}; }
     QString resetQuestion() const;
+    bool canReset() const { return m_canSave; }
+    QString resetNote() const { return m_resetNote; }
     static QString cardBoxScreen() { return QStringLiteral("CardBoxScreen"); }
 
     static QString cardsPerRoundKey() { return QStringLiteral("karten_pro_runde"); }
@@ -88,6 +94,8 @@ private:
     QVariantList m_exams;
     QVariantList m_weakLetters;
     int m_cardsPerRound = 20;
+    bool m_canSave = false; // known once the record was read
+    QString m_resetNote;
     int m_unitsDone = 0, m_puzzlesSolved = 0, m_cards = 0, m_examCount = 0, m_wrongAnswers = 0;
     quint64 m_reading = 0; // only the latest read counts
 };

@@ -4,6 +4,10 @@
 // runs two at once.
 //
 //   korvalin-record-writer FILE TAG COUNT     (COUNT 0: until killed)
+//   korvalin-record-writer FILE --look        what a learner's pages would get:
+//       "cards N", "canSave 0|1", "reset 0|1", "cards N" again; notices on stderr
+//
+// The second form lets a test run as another user, for whom file modes count.
 #include "platform/tasks.h"
 #include "record/learner_record.h"
 #include "startup.h"
@@ -31,6 +35,15 @@ QCoro::Task<> writeLoop(LearnerRecord &record, QString tag, int count)
         }
     }
 }
+QCoro::Task<> look(LearnerRecord &record)
+{
+    const QList<CardBoxCard> before = co_await record.cardBox();
+    std::printf("cards %d\n", int(before.size()));
+    std::printf("canSave %d\n", int(co_await record.canSave()));
+    std::printf("reset %d\n", int(co_await record.reset()));
+    const QList<CardBoxCard> after = co_await record.cardBox();
+    std::printf("cards %d\n", int(after.size()));
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -38,15 +51,19 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     prepareSqliteLoading();
     const QStringList args = app.arguments();
-    if (args.size() != 4) {
-        std::fputs("usage: korvalin-record-writer FILE TAG COUNT\n", stderr);
+    const bool looking = args.size() == 3 && args.at(2) == QLatin1String("--look");
+    if (args.size() != 4 && !looking) {
+        std::fputs("usage: korvalin-record-writer FILE TAG COUNT | FILE --look\n", stderr);
         return 2;
     }
     LearnerRecord record(args.at(1));
     QObject::connect(&record, &LearnerRecord::noticeRaised, [](const QString &text, const QString &detail) {
-        std::fprintf(stderr, "notice: %s %s\n", qPrintable(text), qPrintable(detail));
+        std::fprintf(stderr, "notice: %s\ndetail: %s\n", qPrintable(text), qPrintable(detail));
     });
-    Tasks::runBlocking(writeLoop(record, args.at(2), args.at(3).toInt()));
+    if (looking)
+        Tasks::runBlocking(look(record));
+    else
+        Tasks::runBlocking(writeLoop(record, args.at(2), args.at(3).toInt()));
     record.close();
     return 0;
 }
