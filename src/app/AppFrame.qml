@@ -10,18 +10,23 @@ ExamUnitProvider {
     readonly property alias stack: routeStack
     property alias screenFolder: routeStack.screenFolder
 
+    // The pages end above a notice, so it never hides a page's controls.
     RouteStack {
         id: routeStack
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: notice.visible ? notice.top : parent.bottom
+        anchors.bottomMargin: notice.visible ? notice.anchors.margins : 0
         Component.onCompleted: openRoute("/", StackView.Immediate)
     }
 
     RecordNoticeBanner {
+        id: notice
         notice: RecordNotice {}
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 12
-        z: 1
     }
 }

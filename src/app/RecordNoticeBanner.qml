@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Korvalin
 
-// A notice about the learner's record at the bottom of the window, over the
+// A notice about the learner's record at the bottom of the window, below the
 // page, until the learner closes it: German text, the file or the reason in a
 // small second line.
 Rectangle {

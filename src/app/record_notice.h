@@ -30,13 +30,13 @@ public:
 
     // The learner closes the notice on screen; the next one, if any, follows.
     Q_INVOKABLE void dismiss();
+    // Raised by the record (tests raise their own).
+    void add(const QString &text, const QString &detail);
 
 signals:
     void changed();
 
 private:
-    void add(const QString &text, const QString &detail);
-
     QPointer<LearnerRecord> m_record;
     QList<QPair<QString, QString>> m_pending;
 };

@@ -218,6 +218,27 @@ TestCase {
         compare(frame.stack.currentItem.objectName, "WelcomeScreen")
     }
 
+    // A notice about the record sits below the page: the back arrow and the
+    // page's bottom line stay visible and pressable while it is shown.
+    function test_recordNoticeLeavesThePageWhole() {
+        const frame = makeFrame()
+        const page = open(frame, "/level01_02")
+        const banner = findChild(frame, "recordNotice")
+        verify(!banner.visible)
+        compare(frame.stack.height, frame.height)
+        probe.raiseNotice(banner.notice, "Hinweis", "Datei – schreibgeschützt")
+        tryCompare(banner, "visible", true)
+        const bannerTop = banner.mapToItem(frame, 0, 0).y
+        verify(frame.stack.height <= bannerTop, frame.stack.height + " > " + bannerTop)
+        const back = page.backButton.mapToItem(frame, 0, page.backButton.height)
+        verify(back.y <= bannerTop, back.y + " > " + bannerTop)
+        mouseClick(page.backButton)
+        tryCompare(frame.stack, "depth", 1)
+        mouseClick(findChild(banner, "recordNoticeClose"))
+        tryCompare(banner, "visible", false)
+        compare(frame.stack.height, frame.height)
+    }
+
     function test_errorPageAtTheBottomHasNoBackButton() {
         // No welcome screen among the stand-ins' folder: "/" itself fails.
         const frame = makeFrame(Qt.resolvedUrl("fixtures/"))

@@ -5,6 +5,7 @@
 #include "models/sublevel_screen_model.h"
 #include "platform/platform.h"
 #include "platform/tasks.h"
+#include "app/record_notice.h"
 #include "widgets/course_fonts.h"
 #include "widgets/layout_mode.h"
 
@@ -33,6 +34,11 @@ public:
         const Value value = Tasks::runBlocking(gDB().fetchAdditionalTask(
             letter, getAlephbetDBColObj(QStringLiteral("hebr_buchstabe")), getAlephbetDBColObj(aspect)));
         return value.value_or(QString());
+    }
+    // Shows a notice as the record would raise it.
+    Q_INVOKABLE void raiseNotice(QObject *notice, const QString &text, const QString &detail) const
+    {
+        qobject_cast<RecordNotice *>(notice)->add(text, detail);
     }
     Q_INVOKABLE QVariantList sublevels(const QVariant &list) const
     {
