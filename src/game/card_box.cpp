@@ -1,6 +1,7 @@
 #include "card_box.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -45,6 +46,10 @@ QList<CardBox::Card> CardBox::dueCards(const QList<Card> &cards, const QDateTime
 
 CardBox::Card CardBox::answered(Card card, bool right, const QDateTime &now)
 {
+    // Practising a card before its day proves little: a right answer leaves
+    // it where it is, a wrong one still sends it back.
+    if (right && !isDue(card, now))
+        return card;
     card.compartment = right ? std::min(std::max(card.compartment, 1) + 1, compartmentCount) : 1;
     card.lastAsked = now;
     card.due = now.date().addDays(intervalDays(card.compartment)).startOfDay(now.timeZone());
@@ -150,4 +155,40 @@ std::optional<CardBoxRound> CardBoxRound::fromJson(const QJsonObject &json)
     if (round.asked < 0 || round.right < 0 || round.movedUp < 0 || round.total < round.asked + round.queue.size())
         return std::nullopt;
     return round;
+}
+
+std::optional<CardBoxRound> CardBoxRounds::of(const QStringList &aspects) const
+{
+    for (const CardBoxRound &round : open)
+        if (round.aspects == aspects)
+            return round;
+    return std::nullopt;
+}
+
+void CardBoxRounds::put(const CardBoxRound &round)
+{
+    open.removeIf([&](const CardBoxRound &r) { return r.aspects == round.aspects; });
+    if (!round.finished())
+        open.append(round);
+}
+
+QString CardBoxRounds::toText() const
+{
+    if (open.isEmpty())
+        return QString();
+    QJsonArray rounds;
+    for (const CardBoxRound &round : open)
+        rounds.append(round.toJson());
+    return QString::fromUtf8(QJsonDocument(rounds).toJson(QJsonDocument::Compact));
+}
+
+CardBoxRounds CardBoxRounds::fromText(const QString &text)
+{
+    const QJsonDocument json = QJsonDocument::fromJson(text.toUtf8());
+    const QJsonArray entries = json.isObject() ? QJsonArray{json.object()} : json.array();
+    CardBoxRounds rounds;
+    for (const QJsonValue &entry : entries)
+        if (const auto round = CardBoxRound::fromJson(entry.toObject()); round && !round->finished())
+            rounds.put(*round);
+    return rounds;
 }

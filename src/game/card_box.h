@@ -14,8 +14,8 @@
 // through the days.
 //
 // A card asks one aspect of one letter. New cards start in compartment 1. A
-// right answer moves a card up one compartment (5 is the top), a wrong one
-// back to 1. A card is due again a number of calendar days after it was last
+// right answer moves a due card up one compartment (5 is the top), a wrong
+// one moves any card back to 1. A card is due again a number of calendar days after it was last
 // asked: 0 in compartment 1 (so it is due every round), 1, 3, 7 and 14 in
 // compartments 2 to 5. Days are counted by the local calendar, not in hours,
 // so a card for "tomorrow" is due from midnight on, however late it was asked.
@@ -57,7 +57,8 @@ public:
     // `limit`.
     static QList<Card> dueCards(const QList<Card> &cards, const QDateTime &now, int limit);
 
-    // The card after an answer given at `now`.
+    // The card after an answer given at `now`. A card asked before it is due
+    // (practice outside the schedule) does not move up; wrong still sends it to 1.
     static Card answered(Card card, bool right, const QDateTime &now);
 
     // How many of the cards are in compartments 1 to 5.
@@ -99,4 +100,21 @@ struct CardBoxRound
     QJsonObject toJson() const;
     // Absent for anything that is not a round this program wrote.
     static std::optional<CardBoxRound> fromJson(const QJsonObject &json);
+};
+
+// The open rounds, one per set of aspects, kept as one text: switching the
+// aspects and back continues the round of those aspects.
+struct CardBoxRounds
+{
+    QList<CardBoxRound> open;
+
+    std::optional<CardBoxRound> of(const QStringList &aspects) const;
+    // Replaces the round of the same aspects; a finished round is dropped.
+    void put(const CardBoxRound &round);
+
+    // Empty when no round is open.
+    QString toText() const;
+    // Anything unreadable is left out; a single round (as older versions
+    // stored it) reads as the one open round.
+    static CardBoxRounds fromText(const QString &text);
 };

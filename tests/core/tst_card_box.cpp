@@ -97,25 +97,32 @@ private slots:
     void answerMovesAndWaits_data()
     {
         QTest::addColumn<int>("compartment");
+        QTest::addColumn<int>("dueIn"); // days until the card is due; 0: due now
         QTest::addColumn<bool>("right");
         QTest::addColumn<int>("after");
         QTest::addColumn<int>("days");
-        QTest::newRow("new, right") << 1 << true << 2 << 1;
-        QTest::newRow("2, right") << 2 << true << 3 << 3;
-        QTest::newRow("3, right") << 3 << true << 4 << 7;
-        QTest::newRow("4, right") << 4 << true << 5 << 14;
-        QTest::newRow("5, right") << 5 << true << 5 << 14;
-        QTest::newRow("1, wrong") << 1 << false << 1 << 0;
-        QTest::newRow("4, wrong") << 4 << false << 1 << 0;
-        QTest::newRow("stored out of range") << 9 << true << 5 << 14;
+        QTest::newRow("new, right") << 1 << 0 << true << 2 << 1;
+        QTest::newRow("2, right") << 2 << 0 << true << 3 << 3;
+        QTest::newRow("3, right") << 3 << 0 << true << 4 << 7;
+        QTest::newRow("4, right") << 4 << 0 << true << 5 << 14;
+        QTest::newRow("5, right") << 5 << 0 << true << 5 << 14;
+        QTest::newRow("1, wrong") << 1 << 0 << false << 1 << 0;
+        QTest::newRow("4, wrong") << 4 << 0 << false << 1 << 0;
+        QTest::newRow("stored out of range") << 9 << 0 << true << 5 << 14;
+        // Practice outside the schedule: right keeps the card as it was.
+        QTest::newRow("2 due tomorrow, right") << 2 << 1 << true << 2 << 1;
+        QTest::newRow("4 due in a week, right") << 4 << 7 << true << 4 << 7;
+        QTest::newRow("4 due in a week, wrong") << 4 << 7 << false << 1 << 0;
     }
     void answerMovesAndWaits()
     {
         QFETCH(int, compartment);
+        QFETCH(int, dueIn);
         QFETCH(bool, right);
         QFETCH(int, after);
         QFETCH(int, days);
-        const CardBox::Card card = CardBox::answered({"א", "zahl", compartment, {}, {}}, right, at(0, 15));
+        const QDateTime due = dueIn > 0 ? at(dueIn, 0) : QDateTime();
+        const CardBox::Card card = CardBox::answered({"א", "zahl", compartment, {}, due}, right, at(0, 15));
         QCOMPARE(card.compartment, after);
         QCOMPARE(card.due, QDateTime(kMonday.addDays(days), QTime(0, 0)));
         QCOMPARE(CardBox::isDue(card, at(days, 0)), true);

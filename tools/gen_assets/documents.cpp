@@ -539,6 +539,22 @@ QString guideHtml(const LetterData &data)
                         "nächsten Buchstaben.</td></tr>");
     h += QStringLiteral("</table>");
 
+    // --- Card box
+    h += QStringLiteral("<h1>Der Zettelkasten</h1>");
+    h += QStringLiteral(
+        "<p>Unter <b>Training/Prüfung</b> führt „Training“ mit der Wahl <b>Zettelkasten</b> zu Karteikarten: "
+        "Jede Karte fragt nach der Bedeutung oder dem Wert eines Buchstabens. Neue Karten liegen in Fach 1. "
+        "Eine richtige Antwort schiebt die Karte ein Fach weiter, eine falsche zurück in Fach 1. Eine Karte kommt "
+        "wieder an die Reihe, wenn sie fällig ist: in Fach 1 sofort, in den Fächern 2 bis 5 nach 1, 3, 7 und "
+        "14 Tagen. Eine Runde fragt nur fällige Karten; eine angefangene Runde geht beim nächsten Mal dort "
+        "weiter, wo Du aufgehört hast.</p>");
+    h += QStringLiteral(
+        "<p>Über das Zahnrad öffnest Du Deinen <b>Lernstand</b>. Dort kannst Du die Buchstaben, die Du am "
+        "häufigsten verwechselst, mit „Im Zettelkasten üben“ sofort wiederholen, auch wenn ihre Karten noch nicht "
+        "fällig sind. So eine Übung zählt nur halb: Eine richtige Antwort lässt die Karte in ihrem Fach, denn "
+        "aufsteigen kann eine Karte nur an ihrem Tag. Eine falsche Antwort schickt sie wie immer zurück in "
+        "Fach 1.</p>");
+
     // --- Keyboard
     h += QStringLiteral("<h1>Bedienung mit der Tastatur</h1>");
     h += QStringLiteral("<p>Alles lässt sich auch ohne Maus bedienen:</p>");
@@ -616,7 +632,8 @@ void paintCover(QPainter &p, QSizeF page, const LetterData &data)
     intro.setTextWidth(page.width() - 2 * margin);
     QStringList contents;
     for (const char *part : {"So ist der Kurs aufgebaut", "Die Trainingseinheiten", "Die Merkmale richtig lesen",
-                             "So läuft eine Einheit ab", "Die Auswertung", "Das Puzzle", "Bedienung mit der Tastatur",
+                             "So läuft eine Einheit ab", "Die Auswertung", "Das Puzzle", "Der Zettelkasten",
+                             "Bedienung mit der Tastatur",
                              "Tipps zum Lernen"})
         contents << unbroken(QString::fromUtf8(part)).toHtmlEscaped();
     intro.setHtml(QStringLiteral(
