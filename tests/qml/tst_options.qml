@@ -164,4 +164,27 @@ TestCase {
         mouseClick(one(page, "backButton"))
         tryCompare(frame.stack, "depth", 2)
     }
+
+    // A round of a weak letter, started here, ends back on the option form.
+    function test_practiseEndsOnTheForm() {
+        const frame = openFrame()
+        if (takeAnExam(frame) === 0)
+            skip("the exam had no wrong answer")
+        const page = openOptions(frame)
+        const practise = descendants(page, "practiseButton")[0]
+        one(page, "optionsView").ensureVisible(practise)
+        tryVerify(() => frame.stack.busy === false)
+        mouseClick(practise)
+        tryCompare(frame.stack, "busy", false)
+        const box = frame.stack.currentItem
+        compare(box.objectName, "CardBoxScreen")
+        while (box.boxState.view !== CardBoxScreenState.Finished) {
+            tryVerify(() => box.boxState.view === CardBoxScreenState.Question)
+            box.boxState.pick(0)
+            box.boxState.weiter()
+        }
+        mouseClick(one(box, "backToMenu"))
+        tryCompare(frame.stack, "busy", false)
+        compare(frame.stack.currentItem.objectName, "TrainingOrTestSelectionScreen")
+    }
 }

@@ -184,11 +184,27 @@ private slots:
         QCOMPARE(box->round()->asked, 1);
         QCOMPARE(box->task(), "א");
         QCOMPARE(box->askedText(), "Gesucht: Wert");
-        // Other aspects: a new round; the stored one is replaced.
+        // Other aspects: a round of their own; back to both, the first goes on.
+        answer(*box, true);
         box = openBox({"bedeutung"});
         QCOMPARE(box->round()->asked, 0);
         QCOMPARE(box->title(), "Zettelkasten: Bedeutung");
+        answer(*box, true);
         QVERIFY(storedRound().contains("\"aspects\":[\"bedeutung\"]"));
+        box = openBox({"bedeutung", "zahl"});
+        QCOMPARE(box->round()->asked, 2);
+        QCOMPARE(box->progressText().section('\n', 1), "Karte 3 / 20");
+        box = openBox({"bedeutung"});
+        QCOMPARE(box->round()->asked, 1);
+
+        // The same letters again that day: ב's value, moved up an hour ago,
+        // is not due, so a right answer leaves it in compartment 2.
+        box = openBox({"zahl"}, {"ב"});
+        answer(*box, true);
+        QCOMPARE(box->summary().mid(0, 2), (QStringList{"1 von 1 Karte richtig.", "0 Karten sind ein Fach aufgestiegen."}));
+        for (const CardBoxCard &c : storedCards())
+            if (c.letter == "ב" && c.aspect == "zahl")
+                QCOMPARE(c.compartment, 2);
 
         box = openBox({"zahl"}, {"nope"});
         QCOMPARE(box->view(), View::NothingDue);

@@ -31,9 +31,16 @@ FocusScope {
     }
     Component.onCompleted: box.open()
 
+    // "Zurück zur Auswahl" leads to the option form, also from a round that
+    // was started on a page above it (the options page).
     function close() {
         const stack = page.StackView.view
-        if (stack && stack.currentItem === page)
+        if (!stack || stack.currentItem !== page)
+            return
+        const form = stack.find(item => item.objectName === "TrainingOrTestSelectionScreen")
+        if (form)
+            stack.pop(form)
+        else
             stack.pop()
     }
 

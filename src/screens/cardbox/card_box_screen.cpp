@@ -4,7 +4,6 @@
 #include "platform/tasks.h"
 #include "record/learner_record.h"
 
-#include <QJsonDocument>
 
 namespace {
 const QColor kGreen = QColor::fromRgba(0xFF43A047);
@@ -123,8 +122,9 @@ void CardBoxScreenState::begin(Loaded loaded)
     if (!m_focusLetters.isEmpty()) {
         m_round = CardBoxRound::start(aspects, m_cards);
     } else {
-        const auto saved = CardBoxRound::fromJson(QJsonDocument::fromJson(loaded.round.toUtf8()).object());
-        if (saved && !saved->finished() && saved->aspects == aspects) {
+        m_rounds = CardBoxRounds::fromText(loaded.round);
+        const auto saved = m_rounds.of(aspects);
+        if (saved) {
             // Cards the letters no longer have are dropped from the round.
             m_round = saved;
             const qsizetype before = m_round->queue.size();
@@ -162,10 +162,8 @@ void CardBoxScreenState::storeRound()
 {
     if (!m_focusLetters.isEmpty() || !m_round)
         return;
-    const QString json = m_round->finished()
-        ? QString()
-        : QString::fromUtf8(QJsonDocument(m_round->toJson()).toJson(QJsonDocument::Compact));
-    record().inBackground(record().setSetting(roundSetting, json));
+    m_rounds.put(*m_round);
+    record().inBackground(record().setSetting(roundSetting, m_rounds.toText()));
 }
 
 void CardBoxScreenState::pick(int index)
@@ -292,7 +290,10 @@ QStringList CardBoxScreenState::summary() const
 {
     QStringList lines;
     if (m_view == View::Finished && m_round) {
-        lines.append(QStringLiteral("%1 von %2 Karten richtig.").arg(m_round->right).arg(m_round->total));
+        lines.append(QStringLiteral("%1 von %2 %3 richtig.")
+                         .arg(m_round->right)
+                         .arg(m_round->total)
+                         .arg(m_round->total == 1 ? QStringLiteral("Karte") : QStringLiteral("Karten")));
         lines.append(m_round->movedUp == 1 ? QStringLiteral("1 Karte ist ein Fach aufgestiegen.")
                                            : QStringLiteral("%1 Karten sind ein Fach aufgestiegen.").arg(m_round->movedUp));
     }

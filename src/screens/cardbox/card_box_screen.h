@@ -122,6 +122,7 @@ private:
     std::optional<CardBoxDeck> m_deck;
     QList<CardBox::Card> m_cards; // the box for the asked aspects
     std::optional<CardBoxRound> m_round; // its queue no longer holds the card once answered
+    CardBoxRounds m_rounds;              // the open rounds of every set of aspects
     CardBox::Key m_current;               // the card on screen
     QStringList m_options;
     int m_selected = -1;
