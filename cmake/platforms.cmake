@@ -10,7 +10,6 @@
 # QT_ANDROID_EXTRA_LIBS, and CMake's MACOSX_BUNDLE / WIN32_EXECUTABLE.
 
 function(korvalin_platform_setup target)
-  target_compile_definitions(${target} PRIVATE KORVALIN_APP_ID="${KORVALIN_APP_ID}")
   if(TARGET korvalin-icons)
     add_dependencies(${target} korvalin-icons)
   endif()

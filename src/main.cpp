@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "platform/platform.h"
 #include "startup.h"
 
 #include <QGuiApplication>
@@ -18,8 +19,8 @@ int main(int argc, char *argv[])
     // application name, and both match the installed desktop entry and icon,
     // so the running window shows our icon. The user's data folders follow
     // the same name.
-    QGuiApplication::setApplicationName(QStringLiteral(KORVALIN_APP_ID));
-    QGuiApplication::setDesktopFileName(QStringLiteral(KORVALIN_APP_ID));
+    Platform::nameApplication();
+    QGuiApplication::setDesktopFileName(Platform::applicationId());
     QGuiApplication app(argc, argv);
     prepareSqliteLoading();
     App root;

@@ -105,6 +105,10 @@ QString Platform::installedAssetFolder()
     return osKind() == OsKind::Windows ? QString(path).replace(u'/', u'\\') : path;
 }
 
+QString Platform::applicationId() { return QStringLiteral(KORVALIN_APP_ID); }
+
+void Platform::nameApplication() { QCoreApplication::setApplicationName(applicationId()); }
+
 QString Platform::documentsFolder()
 {
     if (!overrides().documentsFolder.isEmpty())

@@ -31,6 +31,12 @@ QString assetBundleFolder();
 // assetBundleFolder() + "/assets", with the system's separators.
 QString installedAssetFolder();
 
+// The program's reverse-DNS id, "de.korvalin.Trainer". As the application
+// name it picks the user's data folders, so the program and its tools must
+// both set it: nameApplication().
+QString applicationId();
+void nameApplication();
+
 QString documentsFolder();
 void setDocumentsFolder(const QString &folder); // empty: the real one
 // The folder for the learner's own files (QStandardPaths::AppDataLocation:

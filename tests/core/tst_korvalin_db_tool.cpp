@@ -4,6 +4,7 @@
 #include "support/record_files.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,9 +22,10 @@ struct Run
     QString err;
 };
 
-Run korvalinDb(const QStringList &arguments)
+Run korvalinDb(const QStringList &arguments, const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
+    p.setProcessEnvironment(environment);
     p.start(QCoreApplication::applicationDirPath() + "/korvalin-db", arguments);
     Run r;
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
@@ -246,6 +248,16 @@ private slots:
         QCOMPARE(json["cardBox"].toArray().at(0)["compartment"].toInt(), 2);
         QCOMPARE(json["exams"].toArray().at(0)["mistakes"].toArray(), QJsonArray{"ג"});
         QCOMPARE(RecordFiles::digest(path), before);
+
+        // Without FILE: the record where the program keeps it.
+        const QString data = dir.filePath("xdg-data");
+        QVERIFY(QDir().mkpath(data + "/" KORVALIN_APP_ID));
+        QVERIFY(QFile::copy(path, data + "/" KORVALIN_APP_ID "/Lernstand.db"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_DATA_HOME", data);
+        const Run byDefault = korvalinDb({"record"}, environment);
+        QCOMPARE(byDefault.exitCode, 0);
+        QCOMPARE(byDefault.out, r.out);
     }
 
     void recordCheck_data()

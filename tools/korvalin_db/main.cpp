@@ -114,7 +114,7 @@ int check(const QString &path)
 QString defaultRecord()
 {
     // The program's folder, not one named after this tool.
-    QCoreApplication::setApplicationName(QStringLiteral("korvalin-trainer"));
+    Platform::nameApplication();
     return LearnerRecord::defaultPath();
 }
 } // namespace
