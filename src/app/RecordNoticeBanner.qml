@@ -42,7 +42,7 @@ Rectangle {
             width: parent.width
             visible: text !== ""
             text: banner.notice.detail
-            wrapMode: Text.WrapAnywhere
+            wrapMode: Text.Wrap
             font.pixelSize: 12
             color: Theme.text
             opacity: 0.8
