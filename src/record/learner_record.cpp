@@ -290,6 +290,28 @@ QCoro::Task<QString> LearnerRecord::setting(QString key, QString fallback)
     co_return value.value_or(fallback);
 }
 
+QCoro::Task<int> LearnerRecord::setting(RecordSetting<int> setting)
+{
+    const QString text = co_await this->setting(QString(setting.key), QString());
+    co_return RecordSettings::read(setting, text);
+}
+
+QCoro::Task<QString> LearnerRecord::setting(RecordSetting<QString> setting)
+{
+    const QString text = co_await this->setting(QString(setting.key), setting.fallback);
+    co_return text;
+}
+
+QCoro::Task<> LearnerRecord::setSetting(RecordSetting<int> setting, int value)
+{
+    co_await setSetting(QString(setting.key), QString::number(value));
+}
+
+QCoro::Task<> LearnerRecord::setSetting(RecordSetting<QString> setting, QString value)
+{
+    co_await setSetting(QString(setting.key), std::move(value));
+}
+
 LearnerRecord &learnerRecord()
 {
     // Lives to the end of the process; closed (pending writes done) when the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "record_schema.h"
+#include "record_settings.h"
 #include "record_types.h"
 
 #include <QCoro/QCoroTask>
@@ -60,8 +61,9 @@ public:
     // Starts a write that nobody waits for: the record keeps the order of its
     // writes and reports its own failures.
     void inBackground(QCoro::Task<> write);
-    // Forgets what was learned: units, answers, puzzles, card box, exams.
-    // Settings stay. One transaction. False when it could not be done.
+    // Forgets what was learned: units, answers, puzzles, card box, exams and
+    // the settings that belong to them; other settings stay. One transaction.
+    // False when it could not be done.
     QCoro::Task<bool> reset();
     // Whether writes are kept: false for a record that can only be read (or
     // not even that).
@@ -80,6 +82,10 @@ public:
     // first; letters never answered wrong are left out.
     QCoro::Task<QList<QPair<QString, int>>> weakestLetters(int count);
     QCoro::Task<QString> setting(QString key, QString fallback);
+    QCoro::Task<int> setting(RecordSetting<int> setting);
+    QCoro::Task<QString> setting(RecordSetting<QString> setting);
+    QCoro::Task<> setSetting(RecordSetting<int> setting, int value);
+    QCoro::Task<> setSetting(RecordSetting<QString> setting, QString value);
 
     // A problem the learner is told about, once per run each.
     enum class Notice { KeptAside, CannotSave, NewerVersion };

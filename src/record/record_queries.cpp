@@ -1,4 +1,5 @@
 #include "record_queries.h"
+#include "record_settings.h"
 #include "resources/sqlite_file.h"
 
 #include <QJsonDocument>
@@ -85,6 +86,8 @@ void RecordQueries::reset(SqliteFile &file)
 {
     for (const char *table : {"unit_results", "answers", "puzzle_results", "card_box", "exams"})
         file.execute(QStringLiteral("DELETE FROM ") + QLatin1String(table));
+    for (const QString &key : RecordSettings::forgottenByReset())
+        file.execute(QStringLiteral("DELETE FROM settings WHERE key = ?"), {key});
 }
 
 QList<CardBoxCard> RecordQueries::cardBox(SqliteFile &file)

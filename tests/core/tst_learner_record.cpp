@@ -85,8 +85,9 @@ private slots:
         record.saveCards({{QStringLiteral("א"), QStringLiteral("zahl"), 3, at(5), at(6)}});
         record.addExam({at(1), 20, 30, 3, QJsonArray{QStringLiteral("א")}});
         record.addExam({at(2), 28, 30, 1, {}});
-        record.setSetting(QStringLiteral("karten_pro_runde"), QStringLiteral("10"));
-        record.setSetting(QStringLiteral("karten_pro_runde"), QStringLiteral("30"));
+        record.setSetting(RecordSettings::cardsPerRound, 10);
+        record.setSetting(RecordSettings::cardsPerRound, 30);
+        record.setSetting(RecordSettings::examLastDraw, QStringLiteral("[\"א\"]"));
 
         const QList<UnitResult> best = await(record.bestUnitResults());
         QCOMPARE(best.size(), 2);
@@ -113,12 +114,18 @@ private slots:
                  QStringLiteral("30"));
         QCOMPARE(await(record.setting(QStringLiteral("unbekannt"), QStringLiteral("x"))), QStringLiteral("x"));
 
-        await(record.reset());
+        // One transaction forgets what was learned and the settings bound to it.
+        QVERIFY(await(record.reset()));
         QVERIFY(await(record.bestUnitResults()).isEmpty());
         QVERIFY(await(record.cardBox()).isEmpty());
         QVERIFY(await(record.lastExams(5)).isEmpty());
-        QCOMPARE(await(record.setting(QStringLiteral("karten_pro_runde"), QStringLiteral("20"))),
-                 QStringLiteral("30"));
+        QCOMPARE(await(record.setting(RecordSettings::examLastDraw)), QString());
+        QCOMPARE(await(record.setting(RecordSettings::cardsPerRound)), 30);
+        // A number that cannot be one reads as the default.
+        for (const char *stored : {"abc", "-3", "0", ""}) {
+            await(record.setSetting(QStringLiteral("karten_pro_runde"), QString::fromLatin1(stored)));
+            QCOMPARE(await(record.setting(RecordSettings::cardsPerRound)), 20);
+        }
         QVERIFY(record.notices().isEmpty());
         record.close();
         QCOMPARE(integrity(path), QStringLiteral("ok"));

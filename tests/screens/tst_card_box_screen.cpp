@@ -60,7 +60,7 @@ class TestCardBoxScreen : public QObject
     }
 
     QList<CardBoxCard> storedCards() { return await(record->cardBox()); }
-    QString storedRound() { return await(record->setting(CardBoxScreenState::roundSetting, "none")); }
+    QString storedRound() { return await(record->setting(RecordSettings::cardBoxRounds)); }
 
 private slots:
     void initTestCase()
@@ -80,7 +80,7 @@ private slots:
 
     void roundIsStoredAnswerByAnswerAndSurvivesARestart()
     {
-        await(record->setSetting(CardBoxScreenState::limitSetting, "10"));
+        await(record->setSetting(RecordSettings::cardsPerRound, 10));
         auto box = openBox({"zahl"});
         QCOMPARE(box->view(), View::Question);
         QCOMPARE(box->title(), "Zettelkasten: Wert");
@@ -147,7 +147,7 @@ private slots:
         for (const CardBox::Card &c : box->cards())
             all.append({c.letter, c.aspect, 3, at(0), at(3, 0)});
         await(record->saveCards(all));
-        await(record->setSetting(CardBoxScreenState::roundSetting, ""));
+        await(record->setSetting(RecordSettings::cardBoxRounds, QString()));
         box = openBox({"zahl"});
         QCOMPARE(box->view(), View::NothingDue);
         QCOMPARE(box->headline(), "Heute sind keine Karten fällig.");

@@ -128,7 +128,7 @@ private slots:
         QVERIFY(qAbs(exams[0].takenAt.secsTo(QDateTime::currentDateTimeUtc())) < 60);
         QCOMPARE(exams[0].mistakes.size(), 6);
         QCOMPARE(exams[0].mistakes.at(0).toObject().value("right").toString(), q.right);
-        const QString draw = await(record->setting(ExamScreenState::drawSettingKey(), ""));
+        const QString draw = await(record->setting(RecordSettings::examLastDraw));
         QCOMPARE(examDrawFromJson(QJsonDocument::fromJson(draw.toUtf8()).array()), drawOf(state.questions()));
         int wrongAnswers = 0;
         for (const auto &[letter, wrong] : await(record->weakestLetters(30)))

@@ -159,8 +159,9 @@ private slots:
         QCOMPARE(state.puzzlesText(), QString("Noch kein Rätsel gelöst."));
         QCOMPARE(unitOf(state, "Hebr. Buchstabe - Zahl").value("best").toString(), QString("–"));
         QCOMPARE(state.cardsPerRound(), 30);
-        QCOMPARE(await(record->setting("zettelkasten_runde", "none")), QString());
-        QCOMPARE(await(record->setting("pruefung_letzte_ziehung", "none")), QString());
+        // Forgotten in the reset's own transaction: gone, not emptied.
+        QCOMPARE(await(record->setting("zettelkasten_runde", "none")), QString("none"));
+        QCOMPARE(await(record->setting("pruefung_letzte_ziehung", "none")), QString("none"));
     }
 };
 

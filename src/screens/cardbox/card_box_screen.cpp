@@ -22,8 +22,8 @@ struct CardBoxScreenState::Loaded
 {
     CardBoxDeck deck;
     QList<CardBoxCard> stored;
-    QString limit;
-    QString round;
+    int limit = 0;
+    QString rounds;
 };
 
 CardBoxScreenState::CardBoxScreenState(QObject *parent)
@@ -95,10 +95,9 @@ void CardBoxScreenState::open()
         // Named locals, not braced temporaries, across co_await: GCC 12 miscompiles those.
         CardBoxDeck deck = co_await CardBoxDeck::load(*db);
         QList<CardBoxCard> stored = co_await record->cardBox();
-        const QString fallback = QString::number(defaultLimit);
-        QString limit = co_await record->setting(limitSetting, fallback);
-        QString round = co_await record->setting(roundSetting, QString());
-        Loaded loaded{std::move(deck), std::move(stored), std::move(limit), std::move(round)};
+        const int limit = co_await record->setting(RecordSettings::cardsPerRound);
+        QString rounds = co_await record->setting(RecordSettings::cardBoxRounds);
+        Loaded loaded{std::move(deck), std::move(stored), limit, std::move(rounds)};
         co_return loaded;
     };
     Tasks::start(load(&record(), &gDB()), this, [this](Loaded loaded) { begin(std::move(loaded)); },
@@ -122,7 +121,7 @@ void CardBoxScreenState::begin(Loaded loaded)
     if (!m_focusLetters.isEmpty()) {
         m_round = CardBoxRound::start(aspects, m_cards);
     } else {
-        m_rounds = CardBoxRounds::fromText(loaded.round);
+        m_rounds = CardBoxRounds::fromText(loaded.rounds);
         const auto saved = m_rounds.of(aspects);
         if (saved) {
             // Cards the letters no longer have are dropped from the round.
@@ -131,9 +130,7 @@ void CardBoxScreenState::begin(Loaded loaded)
             m_round->queue.removeIf([&](const CardBox::Key &k) { return !keys.contains(k); });
             m_round->total -= int(before - m_round->queue.size());
         } else {
-            bool ok = false;
-            const int limit = loaded.limit.toInt(&ok);
-            m_round = CardBoxRound::start(aspects, CardBox::dueCards(m_cards, now(), ok && limit > 0 ? limit : defaultLimit));
+            m_round = CardBoxRound::start(aspects, CardBox::dueCards(m_cards, now(), loaded.limit));
         }
         storeRound();
     }
@@ -163,7 +160,7 @@ void CardBoxScreenState::storeRound()
     if (!m_focusLetters.isEmpty() || !m_round)
         return;
     m_rounds.put(*m_round);
-    record().inBackground(record().setSetting(roundSetting, m_rounds.toText()));
+    record().inBackground(record().setSetting(RecordSettings::cardBoxRounds, m_rounds.toText()));
 }
 
 void CardBoxScreenState::pick(int index)

@@ -49,10 +49,6 @@ public:
     enum class View { Loading, Question, Answered, Finished, NothingDue, Failed };
     Q_ENUM(View)
 
-    static inline const QString roundSetting = QStringLiteral("zettelkasten_runde");
-    static inline const QString limitSetting = QStringLiteral("karten_pro_runde");
-    static constexpr int defaultLimit = 20;
-
     explicit CardBoxScreenState(QObject *parent = nullptr);
     ~CardBoxScreenState() override;
 

@@ -13,20 +13,19 @@ struct ExamStart
     QList<ExamDrawItem> previous;
 };
 
-QCoro::Task<ExamStart> prepare(LearnerRecord *record, QString drawKey)
+QCoro::Task<ExamStart> prepare(LearnerRecord *record)
 {
     ExamStart start;
     start.letters = co_await ExamComposer::fetchLetters();
-    const QString none;
-    const QString stored = co_await record->setting(drawKey, none);
+    const QString stored = co_await record->setting(RecordSettings::examLastDraw);
     start.previous = examDrawFromJson(QJsonDocument::fromJson(stored.toUtf8()).array());
     co_return start;
 }
 
-QCoro::Task<> store(LearnerRecord *record, ExamResult result, QString drawKey, QString draw)
+QCoro::Task<> store(LearnerRecord *record, ExamResult result, QString draw)
 {
     co_await record->addExam(std::move(result));
-    co_await record->setSetting(drawKey, draw);
+    co_await record->setSetting(RecordSettings::examLastDraw, std::move(draw));
 }
 
 void ignoreFailure(const QString &) { }
@@ -114,7 +113,7 @@ void ExamScreenState::open()
         return;
     m_opened = true;
     Tasks::start(
-        prepare(&record(), drawSettingKey()), this,
+        prepare(&record()), this,
         [this](ExamStart start) {
             m_questions = ExamComposer::compose(start.letters, start.previous, *m_random);
             m_index = 0;
@@ -186,7 +185,7 @@ void ExamScreenState::finish()
     m_choices->reset();
     ExamResult result{QDateTime::currentDateTimeUtc(), correctCount(), count(), grade(), mistakesJson(m_questions)};
     const QString draw = QString::fromUtf8(QJsonDocument(toJson(drawOf(m_questions))).toJson(QJsonDocument::Compact));
-    Tasks::start(store(&record(), std::move(result), drawSettingKey(), draw), this, [this] { emit stored(); },
+    Tasks::start(store(&record(), std::move(result), draw), this, [this] { emit stored(); },
                  ignoreFailure);
 }
 

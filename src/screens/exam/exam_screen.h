@@ -115,8 +115,6 @@ public:
     // "sehr gut" ... "ungenügend"
     static QString gradeName(int grade);
     static bool isHebrew(const QString &text);
-    // The setting under which the last exam's draw is kept.
-    static QString drawSettingKey() { return QStringLiteral("pruefung_letzte_ziehung"); }
 
     // A chosen option: a plain light fill, no colour of right or wrong.
     static inline const QColor chosenFill = QColor::fromRgba(0x59FFFFFF);

@@ -14,11 +14,11 @@ struct RecordAtAGlance
     QList<CardBoxCard> cards;
     QList<ExamResult> exams;
     QList<QPair<QString, int>> weak;
-    QString cardsPerRound;
+    int cardsPerRound = 0;
     bool canSave = false;
 };
 
-QCoro::Task<RecordAtAGlance> readRecord(LearnerRecord *record, QString cardsPerRoundKey)
+QCoro::Task<RecordAtAGlance> readRecord(LearnerRecord *record)
 {
     RecordAtAGlance r;
     r.units = co_await record->bestUnitResults();
@@ -26,20 +26,9 @@ QCoro::Task<RecordAtAGlance> readRecord(LearnerRecord *record, QString cardsPerR
     r.cards = co_await record->cardBox();
     r.exams = co_await record->lastExams(1000);
     r.weak = co_await record->weakestLetters(1000);
-    const QString fallback = QString::fromUtf8("20");
-    r.cardsPerRound = co_await record->setting(cardsPerRoundKey, fallback);
+    r.cardsPerRound = co_await record->setting(RecordSettings::cardsPerRound);
     r.canSave = co_await record->canSave();
     co_return r;
-}
-
-QCoro::Task<bool> forget(LearnerRecord *record, QStringList boundSettings)
-{
-    if (!co_await record->reset())
-        co_return false;
-    const QString none;
-    for (const QString &key : boundSettings)
-        co_await record->setSetting(key, none);
-    co_return true;
 }
 
 const QString readOnlyNote = QStringLiteral("Der Lernstand ist schreibgeschützt und kann nicht zurückgesetzt werden.");
@@ -59,11 +48,6 @@ void OptionsScreenState::setRecord(LearnerRecord *record) { m_record = record; }
 
 LearnerRecord &OptionsScreenState::record() const { return m_record ? *m_record : learnerRecord(); }
 
-QStringList OptionsScreenState::recordBoundSettings()
-{
-    return {QStringLiteral("zettelkasten_runde"), QStringLiteral("pruefung_letzte_ziehung")};
-}
-
 QString OptionsScreenState::dateText(const QDateTime &at)
 {
     return at.isValid() ? at.toLocalTime().toString(QStringLiteral("dd.MM.yyyy")) : QString();
@@ -75,7 +59,7 @@ void OptionsScreenState::refresh()
 {
     const quint64 reading = ++m_reading;
     Tasks::start(
-        readRecord(&record(), cardsPerRoundKey()), this,
+        readRecord(&record()), this,
         [this, reading](RecordAtAGlance r) {
             if (reading != m_reading)
                 return;
@@ -137,8 +121,8 @@ void OptionsScreenState::refresh()
                                                      {QStringLiteral("wrong"), QStringLiteral("%1 × falsch").arg(wrong)}});
             }
 
-            const int perRound = r.cardsPerRound.toInt();
-            m_cardsPerRound = cardsPerRoundChoices().contains(perRound) ? perRound : 20;
+            m_cardsPerRound = cardsPerRoundChoices().contains(r.cardsPerRound) ? r.cardsPerRound
+                                                                                : RecordSettings::cardsPerRound.fallback;
             m_canSave = r.canSave;
             if (!m_canSave)
                 m_resetNote = readOnlyNote;
@@ -160,7 +144,7 @@ void OptionsScreenState::setCardsPerRound(int count)
         return;
     m_cardsPerRound = count;
     emit changed();
-    Tasks::start(record().setSetting(cardsPerRoundKey(), QString::number(count)), this, [] { }, [](const QString &) { });
+    record().inBackground(record().setSetting(RecordSettings::cardsPerRound, count));
 }
 
 QVariantMap OptionsScreenState::practiseProperties(int index) const
@@ -199,7 +183,7 @@ void OptionsScreenState::resetRecord()
     if (!m_canSave)
         return;
     Tasks::start(
-        forget(&record(), recordBoundSettings()), this,
+        record().reset(), this,
         [this](bool done) {
             m_resetNote = done ? QString()
                                : QStringLiteral("Der Lernstand konnte nicht zurückgesetzt werden; er ist unverändert.");

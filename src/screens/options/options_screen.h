@@ -1,5 +1,7 @@
 #pragma once
 
+#include "record/record_settings.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
@@ -70,10 +72,6 @@ public:
     QString resetNote() const { return m_resetNote; }
     static QString cardBoxScreen() { return QStringLiteral("CardBoxScreen"); }
 
-    static QString cardsPerRoundKey() { return QStringLiteral("karten_pro_runde"); }
-    // Settings that only make sense with the record they belong to; a reset
-    // forgets them too.
-    static QStringList recordBoundSettings();
     // "14.12.2026"
     static QString dateText(const QDateTime &at);
 
@@ -93,7 +91,7 @@ private:
     QString m_cardBoxText;
     QVariantList m_exams;
     QVariantList m_weakLetters;
-    int m_cardsPerRound = 20;
+    int m_cardsPerRound = RecordSettings::cardsPerRound.fallback;
     bool m_canSave = false; // known once the record was read
     QString m_resetNote;
     int m_unitsDone = 0, m_puzzlesSolved = 0, m_cards = 0, m_examCount = 0, m_wrongAnswers = 0;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// A setting kept in the learner's record. The file holds text; a setting
+// reads back as its type, and anything it cannot read as its default.
+template<typename T>
+struct RecordSetting
+{
+    QLatin1String key;
+    T fallback;
+    // Belongs to what was learned: a reset forgets it too.
+    bool forgottenByReset = false;
+};
+
+// Every setting of the record, each key and default written once.
+namespace RecordSettings {
+// "Karten pro Runde": how many cards one round of the card box asks.
+inline const RecordSetting<int> cardsPerRound{QLatin1String("karten_pro_runde"), 20};
+// The card box's open rounds, one per set of aspects.
+inline const RecordSetting<QString> cardBoxRounds{QLatin1String("zettelkasten_runde"), QString(), true};
+// The letters of the last exam, so the next one starts elsewhere.
+inline const RecordSetting<QString> examLastDraw{QLatin1String("pruefung_letzte_ziehung"), QString(), true};
+
+inline QStringList forgottenByReset() { return {cardBoxRounds.key, examLastDraw.key}; }
+
+// A stored whole number above zero, else the default.
+inline int read(const RecordSetting<int> &setting, const QString &text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok && value > 0 ? value : setting.fallback;
+}
+} // namespace RecordSettings
