@@ -1,6 +1,7 @@
 #pragma once
 
 #include "record_schema.h"
+#include "record_transfer.h"
 #include "record_types.h"
 
 #include <QCoro/QCoroTask>
@@ -62,6 +63,14 @@ public:
     // Forgets what was learned: units, answers, puzzles, card box, exams.
     // Settings stay. One transaction.
     QCoro::Task<> reset();
+
+    // Writes a copy of the record to `target` (see saveRecordCopy), ordered
+    // with the other operations.
+    QCoro::Task<RecordTransfer> saveCopy(QString target);
+    // Merges the record file at `source` into this one (see readForeignRecord
+    // and mergeRecord), in one transaction: all of it or, when the file is
+    // refused or the record cannot be written, nothing.
+    QCoro::Task<RecordTransfer> loadCopy(QString source);
 
     QCoro::Task<QList<CardBoxCard>> cardBox(); // every stored card, by letter and aspect
     // The newest first.
