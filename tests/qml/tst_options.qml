@@ -5,8 +5,9 @@ import Korvalin
 
 // The options page through its real view: reached by the gear of the option
 // form, the record after an exam, the round size, and the reset behind its
-// confirmation (cancelled with the mouse and with Escape, then confirmed).
-// Its layouts are saved as options-*.png in the working folder.
+// confirmation (cancelled with the mouse and with Escape, then confirmed),
+// and carrying the record to a file and back. Its layouts are saved as
+// options-*.png in the working folder.
 TestCase {
     id: testCase
     name: "Options"
@@ -163,5 +164,68 @@ TestCase {
         // Back to the form with the back button.
         mouseClick(one(page, "backButton"))
         tryCompare(frame.stack, "depth", 2)
+    }
+
+    function grabAt(frame, sizeTags, name) {
+        for (const size of sizes) {
+            if (sizeTags.indexOf(size.tag) < 0)
+                continue
+            Layout.os = size.os
+            frame.width = size.w
+            frame.height = size.h
+            wait(50)
+            grabImage(frame).save("options-" + name + "-" + size.tag + ".png")
+        }
+        Layout.os = "linux"
+        frame.width = 1280
+        frame.height = 800
+        wait(50)
+    }
+
+    // Saved, reset, loaded: the exam comes back and the page says what came.
+    // The dialogs only choose a path, so the path is given to the state here.
+    function test_carryTheRecord() {
+        const frame = openFrame()
+        takeAnExam(frame)
+        const page = openOptions(frame)
+        tryVerify(() => descendants(page, "examEntry").length >= 1)
+        const shots = ["desktop-1280x800", "phone-390x844"]
+
+        one(page, "optionsView").ensureVisible(one(page, "saveRecordButton"))
+        wait(50)
+        mouseClick(one(page, "saveRecordButton"))
+        const saveDialog = page.fileDialogs.saveDialog
+        tryCompare(saveDialog, "visible", true)
+        verify(String(saveDialog.selectedFile).endsWith("/" + page.transfer.suggestedFileName()),
+               String(saveDialog.selectedFile))
+        verify(/^Korvalin-Lernstand-\d{4}-\d\d-\d\d\.db$/.test(page.transfer.suggestedFileName()))
+        grabAt(frame, shots, "save-dialog")
+        saveDialog.reject()
+        tryCompare(saveDialog, "visible", false)
+
+        page.transfer.save("options-carried.db")
+        tryCompare(page.transfer, "busy", false)
+        compare(page.transfer.message, "Lernstand gesichert.")
+        compare(one(page, "transferMessage").text, "Lernstand gesichert.")
+        page.options.resetRecord()
+        tryVerify(() => descendants(page, "examEntry").length === 0)
+
+        page.transfer.load("options-carried.db")
+        tryCompare(page.transfer, "busy", false)
+        verify(page.transfer.message.endsWith("übernommen."), page.transfer.message)
+        verify(page.transfer.message.indexOf("1 Prüfung") >= 0, page.transfer.message)
+        tryVerify(() => descendants(page, "examEntry").length === 1) // the page shows the record anew
+        one(page, "optionsView").ensureVisible(one(page, "transferMessage"))
+        grabAt(frame, shots, "loaded")
+
+        page.transfer.load("options-loaded-desktop-1280x800.png")
+        tryCompare(page.transfer, "busy", false)
+        verify(page.transfer.failed)
+        compare(one(page, "transferMessage").text,
+                "Diese Datei ist kein Lernstand des Korvalin Trainers. Dein Lernstand ist unverändert.")
+        verify(one(page, "transferDetail").text.length > 0)
+        one(page, "optionsView").ensureVisible(one(page, "transferDetail"))
+        grabAt(frame, shots, "refused")
+        compare(descendants(page, "examEntry").length, 1)
     }
 }

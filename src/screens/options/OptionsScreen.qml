@@ -12,6 +12,7 @@ FocusScope {
 
     readonly property alias options: state
     readonly property alias transfer: transferState
+    readonly property alias fileDialogs: fileDialogs
     readonly property alias resetDialog: resetDialog
     readonly property bool desktop: Layout.desktop
     readonly property real h: height

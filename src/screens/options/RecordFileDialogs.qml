@@ -6,6 +6,8 @@ import QtQuick.Dialogs
 Item {
     id: dialogs
 
+    readonly property alias saveDialog: saveDialog
+    readonly property alias loadDialog: loadDialog
     property var nameFilters: []
     property url folder
 

@@ -39,6 +39,13 @@ TestCase {
         {name: "options", screen: "OptionsScreen"},
         {name: "options reset dialog", screen: "OptionsScreen",
          then: p => p.resetDialog.open(), until: p => p.resetDialog.opened},
+        {name: "options record saved", screen: "OptionsScreen",
+         then: p => p.transfer.save("sweep-Korvalin-Lernstand.db"), until: p => p.transfer.message !== ""},
+        {name: "options record refused", screen: "OptionsScreen",
+         then: p => p.transfer.load("sweep-no-such-file.db"), until: p => p.transfer.failed},
+        {name: "options save dialog", screen: "OptionsScreen",
+         then: p => p.fileDialogs.askWhereToSave(p.transfer.suggestedFileName()),
+         until: p => p.fileDialogs.saveDialog.visible},
     ]
 
     // The sizes learners report, by kind of system; minControl is the least
