@@ -10,7 +10,9 @@
 #include <QJsonDocument>
 #include <QRandomGenerator>
 
+#include <climits>
 #include <filesystem>
+#include <tuple>
 
 namespace {
 // A row's content as one text; each part carries its length, so no two

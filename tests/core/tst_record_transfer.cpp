@@ -14,6 +14,15 @@
 using namespace RecordFiles;
 using Outcome = RecordTransfer::Outcome;
 
+namespace QTest {
+template<>
+char *toString(const RecordTransfer::Counts &c)
+{
+    return qstrdup(QStringLiteral("units %1, answers %2, puzzles %3, exams %4, cards %5")
+                       .arg(c.units).arg(c.answers).arg(c.puzzles).arg(c.exams).arg(c.cards).toUtf8());
+}
+} // namespace QTest
+
 namespace {
 QDateTime at(int day, int minute = 0) { return QDateTime(QDate(2026, 11, day), QTime(10, minute), Qt::UTC); }
 
