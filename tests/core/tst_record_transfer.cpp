@@ -119,6 +119,12 @@ private slots:
         QVERIFY(await(record.saveCopy(saved)).done());
         record.close();
         QCOMPARE(contentOf(saved), contentOf(path));
+
+        // The record file itself, as the program leaves it (WAL mode), loads too.
+        LearnerRecord other(freshPath());
+        const RecordTransfer raw = await(other.loadCopy(path));
+        QVERIFY2(raw.done(), qPrintable(raw.problem));
+        QCOMPARE(raw.added.answers, 80 + 40);
     }
 
     void recordsThatGrewApartMergeToTheSameContentEitherWay()
