@@ -153,7 +153,8 @@ private slots:
                 QVERIFY(loader.waitForFinished(30000));
                 wholeLoadUs = clock.nsecsElapsed() / 1000;
             } else {
-                QThread::usleep(random.bounded(wholeLoadUs + 1000));
+                // Over the whole load and a little beyond, so that both ends are seen.
+                QThread::usleep(random.bounded(wholeLoadUs * 3 / 2));
                 loader.kill();
                 QVERIFY(loader.waitForFinished(10000));
             }
