@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Window
 import QtTest
 import Korvalin
 
@@ -166,26 +167,50 @@ TestCase {
         tryCompare(frame.stack, "depth", 2)
     }
 
-    function grabAt(frame, sizeTags, name) {
+    // A window of the page's own size, so that phone sizes are drawn whole.
+    Component {
+        id: windowComponent
+        Window {
+            readonly property alias frame: appFrame
+            width: 1280
+            height: 800
+            visible: true
+            color: Theme.board
+            AppFrame {
+                id: appFrame
+                anchors.fill: parent
+                focus: true
+            }
+        }
+    }
+
+    function grabAt(win, sizeTags, name, scrollTo) {
         for (const size of sizes) {
             if (sizeTags.indexOf(size.tag) < 0)
                 continue
             Layout.os = size.os
-            frame.width = size.w
-            frame.height = size.h
+            win.width = size.w
+            win.height = size.h
+            tryVerify(() => win.contentItem.width === size.w && win.contentItem.height === size.h)
+            wait(100)
+            if (scrollTo)
+                scrollTo()
             wait(50)
-            grabImage(frame).save("options-" + name + "-" + size.tag + ".png")
+            grabImage(win.contentItem).save("options-" + name + "-" + size.tag + ".png")
         }
         Layout.os = "linux"
-        frame.width = 1280
-        frame.height = 800
+        win.width = 1280
+        win.height = 800
         wait(50)
     }
 
     // Saved, reset, loaded: the exam comes back and the page says what came.
     // The dialogs only choose a path, so the path is given to the state here.
     function test_carryTheRecord() {
-        const frame = openFrame()
+        const win = createTemporaryObject(windowComponent, testCase)
+        verify(win)
+        const frame = win.frame
+        frame.forceActiveFocus()
         takeAnExam(frame)
         const page = openOptions(frame)
         tryVerify(() => descendants(page, "examEntry").length >= 1)
@@ -199,7 +224,7 @@ TestCase {
         verify(String(saveDialog.selectedFile).endsWith("/" + page.transfer.suggestedFileName()),
                String(saveDialog.selectedFile))
         verify(/^Korvalin-Lernstand-\d{4}-\d\d-\d\d\.db$/.test(page.transfer.suggestedFileName()))
-        grabAt(frame, shots, "save-dialog")
+        grabAt(win, shots, "save-dialog", null)
         saveDialog.reject()
         tryCompare(saveDialog, "visible", false)
 
@@ -215,8 +240,8 @@ TestCase {
         verify(page.transfer.message.endsWith("übernommen."), page.transfer.message)
         verify(page.transfer.message.indexOf("1 Prüfung") >= 0, page.transfer.message)
         tryVerify(() => descendants(page, "examEntry").length === 1) // the page shows the record anew
-        one(page, "optionsView").ensureVisible(one(page, "transferMessage"))
-        grabAt(frame, shots, "loaded")
+        const view = one(page, "optionsView")
+        grabAt(win, shots, "loaded", () => view.ensureVisible(one(page, "transferMessage")))
 
         page.transfer.load("options-loaded-desktop-1280x800.png")
         tryCompare(page.transfer, "busy", false)
@@ -224,8 +249,7 @@ TestCase {
         compare(one(page, "transferMessage").text,
                 "Diese Datei ist kein Lernstand des Korvalin Trainers. Dein Lernstand ist unverändert.")
         verify(one(page, "transferDetail").text.length > 0)
-        one(page, "optionsView").ensureVisible(one(page, "transferDetail"))
-        grabAt(frame, shots, "refused")
+        grabAt(win, shots, "refused", () => view.ensureVisible(one(page, "transferDetail")))
         compare(descendants(page, "examEntry").length, 1)
     }
 }

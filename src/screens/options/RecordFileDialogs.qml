@@ -27,6 +27,8 @@ Item {
         objectName: "saveDialog"
         title: "Lernstand sichern"
         fileMode: FileDialog.SaveFile
+        acceptLabel: "Sichern"
+        rejectLabel: "Abbrechen"
         nameFilters: dialogs.nameFilters
         defaultSuffix: "db"
         currentFolder: dialogs.folder
@@ -37,6 +39,8 @@ Item {
         objectName: "loadDialog"
         title: "Lernstand laden"
         fileMode: FileDialog.OpenFile
+        acceptLabel: "Laden"
+        rejectLabel: "Abbrechen"
         nameFilters: dialogs.nameFilters
         currentFolder: dialogs.folder
         onAccepted: dialogs.loadPicked(selectedFile)

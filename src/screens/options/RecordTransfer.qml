@@ -21,7 +21,7 @@ OptionsSection {
         text: "Sichere deinen Lernstand in eine Datei, um ihn auf ein anderes Gerät mitzunehmen, oder lade eine gesicherte Datei dazu."
         color: Theme.text
         font.family: Theme.crayon
-        font.pixelSize: section.textSize * 0.85
+        font.pixelSize: section.textSize
         wrapMode: Text.WordWrap
         Accessible.role: Accessible.StaticText
         Accessible.name: text
