@@ -19,9 +19,9 @@ TestCase {
     // like its parent pushes it, with props; route: opened by name; then: a
     // step on the ready page; until: what holds once that step has shown;
     // asOpenedOn: the systems on which nothing may overlap even before
-    // scrolling (no floating buttons over a scrolling list by design);
-    // onlyOn: the systems that show it at all (phones choose files with the
-    // system's picker, not with Qt's own dialog).
+    // scrolling (no floating buttons over a scrolling list by design). The
+    // file dialogs of the options page are the system's (or Qt's own), laid
+    // out by them, not by us: not swept.
     readonly property var pushed: [
         {name: "card detail", screen: "WelcomeScreenCardDetail", props: {cardImageName: "1-Aleph.jpg"}},
         {name: "levels overview", screen: "TrainingLevelsOverview"},
@@ -45,9 +45,6 @@ TestCase {
          then: p => p.transfer.save("sweep-Korvalin-Lernstand.db"), until: p => p.transfer.message !== ""},
         {name: "options record refused", screen: "OptionsScreen",
          then: p => p.transfer.load("sweep-no-such-file.db"), until: p => p.transfer.failed},
-        {name: "options save dialog", screen: "OptionsScreen", onlyOn: ["desktop"],
-         then: p => p.fileDialogs.askWhereToSave(p.transfer.suggestedFileName()),
-         until: p => p.fileDialogs.saveDialog.visible},
     ]
 
     // The sizes learners report, by kind of system; minControl is the least
@@ -246,8 +243,7 @@ TestCase {
         const rows = []
         for (const system of systems)
             for (const page of pages())
-                if (!page.onlyOn || page.onlyOn.indexOf(system.name) >= 0)
-                    rows.push({tag: page.name + " (" + system.name + ")", page: page, system: system})
+                rows.push({tag: page.name + " (" + system.name + ")", page: page, system: system})
         return rows
     }
 
