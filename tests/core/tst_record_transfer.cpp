@@ -40,35 +40,6 @@ void grow(LearnerRecord &record, int seed, int answers = 40)
     await(record.addExam({at(seed, 30), 20 + seed % 10, 30, 1 + seed % 6, QJsonArray{QStringLiteral("ב")}}));
 }
 
-// Every row by content (ids differ between installations), sorted.
-QStringList contentOf(const QString &path)
-{
-    const char *queries[] = {
-        "SELECT 'unit', route, started_at, finished_at, correct, total FROM unit_results",
-        "SELECT 'answer', letter, asked_aspect, answered_aspect, correct, at FROM answers",
-        "SELECT 'puzzle', letter, wrong_drops, at FROM puzzle_results",
-        "SELECT 'card', letter, aspect, compartment, last_asked, due FROM card_box",
-        "SELECT 'exam', taken_at, correct, total, grade, mistakes FROM exams",
-        "SELECT 'setting', key, value FROM settings",
-    };
-    auto file = openDirect(path);
-    QStringList rows;
-    for (const char *sql : queries)
-        for (const QVariantList &row : file->execute(QString::fromLatin1(sql)).rows) {
-            QStringList values;
-            for (const QVariant &v : row)
-                values.append(v.isNull() ? QStringLiteral("NULL") : v.toString());
-            rows.append(values.join(u'|'));
-        }
-    rows.sort();
-    return rows;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 } // namespace
 
 class TestRecordTransfer : public QObject
@@ -92,7 +63,7 @@ private slots:
         grow(record, 1); // the same again: each row twice, and twice it comes back
         await(record.setSetting(QStringLiteral("karten_pro_runde"), QStringLiteral("30")));
         record.close();
-        const QStringList before = contentOf(path);
+        const QStringList before = content(path);
 
         const RecordTransfer save = await(record.saveCopy(saved));
         QVERIFY2(save.done(), qPrintable(save.problem));
@@ -107,18 +78,18 @@ private slots:
         QVERIFY2(load.done(), qPrintable(load.problem));
         QCOMPARE(load.added, (RecordTransfer::Counts{2, 80, 2, 2, 2}));
         record.close();
-        QCOMPARE(contentOf(path), before);
+        QCOMPARE(content(path), before);
 
         const RecordTransfer again = await(record.loadCopy(saved));
         QCOMPARE(again.added, RecordTransfer::Counts{});
         record.close();
-        QCOMPARE(contentOf(path), before);
+        QCOMPARE(content(path), before);
 
         // Saving over an older copy replaces it.
         grow(record, 5);
         QVERIFY(await(record.saveCopy(saved)).done());
         record.close();
-        QCOMPARE(contentOf(saved), contentOf(path));
+        QCOMPARE(content(saved), content(path));
 
         // The record file itself, as the program leaves it (WAL mode), loads too.
         LearnerRecord other(freshPath());
@@ -160,14 +131,14 @@ private slots:
             rows.removeIf([](const QString &r) { return r.startsWith(QLatin1String("setting|")); });
             return rows;
         };
-        QCOMPARE(withoutSettings(contentOf(pathA)), withoutSettings(contentOf(pathB)));
-        QVERIFY(contentOf(pathA).contains(QStringLiteral("setting|karten_pro_runde|10")));
-        QVERIFY(contentOf(pathB).contains(QStringLiteral("setting|karten_pro_runde|30")));
+        QCOMPARE(withoutSettings(content(pathA)), withoutSettings(content(pathB)));
+        QVERIFY(content(pathA).contains(QStringLiteral("setting|karten_pro_runde|10")));
+        QVERIFY(content(pathB).contains(QStringLiteral("setting|karten_pro_runde|30")));
         // The card asked more recently won on both sides.
-        QVERIFY(contentOf(pathA).contains(QStringLiteral("card|א|zahl|1|%1|%2")
+        QVERIFY(content(pathA).contains(QStringLiteral("card|א|zahl|1|%1|%2")
                                               .arg(at(21).toMSecsSinceEpoch())
                                               .arg(at(22).toMSecsSinceEpoch())));
-        QVERIFY(contentOf(pathA).contains(QStringLiteral("card|ב|name|3|%1|%2")
+        QVERIFY(content(pathA).contains(QStringLiteral("card|ב|name|3|%1|%2")
                                               .arg(at(19).toMSecsSinceEpoch())
                                               .arg(at(20).toMSecsSinceEpoch())));
         QCOMPARE(await(a.loadCopy(fromB)).added, RecordTransfer::Counts{});
@@ -243,7 +214,7 @@ private slots:
             for (const QString &sql : change)
                 file->execute(sql);
         }
-        const QByteArray recordBefore = fileBytes(path), chosenBefore = fileBytes(chosen);
+        const QByteArray recordBefore = bytes(path), chosenBefore = bytes(chosen);
         QVERIFY(!recordBefore.isEmpty());
 
         LearnerRecord record(path);
@@ -253,8 +224,8 @@ private slots:
         QCOMPARE(result.added, RecordTransfer::Counts{});
         QVERIFY(record.notices().isEmpty());
         record.close();
-        QVERIFY(fileBytes(path) == recordBefore);
-        QVERIFY(fileBytes(chosen) == chosenBefore);
+        QVERIFY(bytes(path) == recordBefore);
+        QVERIFY(bytes(chosen) == chosenBefore);
         QCOMPARE(QFileInfo::exists(chosen + QStringLiteral("-wal")), false);
         QCOMPARE(QFileInfo::exists(chosen + QStringLiteral("-shm")), false);
     }
@@ -265,11 +236,11 @@ private slots:
         LearnerRecord record(path);
         grow(record, 1);
         record.close();
-        const QByteArray before = fileBytes(path);
+        const QByteArray before = bytes(path);
         const RecordTransfer result = await(record.saveCopy(path));
         QCOMPARE(result.outcome, Outcome::CannotWrite);
         record.close();
-        QVERIFY(fileBytes(path) == before);
+        QVERIFY(bytes(path) == before);
     }
 };
 
