@@ -308,6 +308,7 @@ private slots:
         const Run exported = korvalinDb({"record", "export", saved}, home1);
         QCOMPARE(exported.exitCode, 0);
         QVERIFY2(exported.out.startsWith("saved: "), qPrintable(exported.out + exported.err));
+        QCOMPARE(korvalinDb({"record", "--check", saved}).exitCode, 0); // a sound record of its own
         const Run imported = korvalinDb({"record", "import", saved}, home2);
         QCOMPARE(imported.exitCode, 0);
         QCOMPARE(imported.out.trimmed(), QString("added: 1 unit results, 1 answers, 0 puzzles, 1 exams, 1 cards"));
