@@ -243,6 +243,45 @@ QCoro::Task<bool> LearnerRecord::canSave()
     co_return saving;
 }
 
+namespace {
+RecordTransfer unavailable(const QString &path)
+{
+    return {RecordTransfer::Outcome::CannotWrite,
+            QStringLiteral("the record %1 is not available").arg(QDir::toNativeSeparators(path)), {}};
+}
+} // namespace
+
+QCoro::Task<RecordTransfer> LearnerRecord::saveCopy(QString target)
+{
+    RecordTransfer result;
+    const bool ran = co_await read([&](SqliteFile &f) {
+        result = {};
+        try {
+            saveRecordCopy(f, target);
+        } catch (const KorvalinError &e) {
+            result = {RecordTransfer::Outcome::CannotWrite, e.message(), {}};
+        }
+    });
+    co_return ran ? result : unavailable(m_path);
+}
+
+QCoro::Task<RecordTransfer> LearnerRecord::loadCopy(QString source)
+{
+    RecordTransfer result;
+    const bool ran = co_await write([&](SqliteFile &f) {
+        result = {};
+        ForeignRecord foreign;
+        try {
+            foreign = readForeignRecord(source);
+        } catch (const RecordRefused &refused) {
+            result = {refused.outcome, refused.problem, {}};
+            return; // nothing written: the empty transaction leaves the file as it was
+        }
+        result.added = mergeRecord(f, foreign);
+    });
+    co_return ran ? result : unavailable(m_path);
+}
+
 QCoro::Task<QList<CardBoxCard>> LearnerRecord::cardBox()
 {
     QList<CardBoxCard> cards;

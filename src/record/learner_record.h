@@ -2,6 +2,7 @@
 
 #include "record_schema.h"
 #include "record_settings.h"
+#include "record_transfer.h"
 #include "record_types.h"
 
 #include <QCoro/QCoroTask>
@@ -68,6 +69,14 @@ public:
     // Whether writes are kept: false for a record that can only be read (or
     // not even that).
     QCoro::Task<bool> canSave();
+
+    // Writes a copy of the record to `target` (see saveRecordCopy), ordered
+    // with the other operations.
+    QCoro::Task<RecordTransfer> saveCopy(QString target);
+    // Merges the record file at `source` into this one (see readForeignRecord
+    // and mergeRecord), in one transaction: all of it or, when the file is
+    // refused or the record cannot be written, nothing.
+    QCoro::Task<RecordTransfer> loadCopy(QString source);
 
     QCoro::Task<QList<CardBoxCard>> cardBox(); // every stored card, by letter and aspect
     // The newest first.

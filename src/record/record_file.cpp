@@ -42,6 +42,24 @@ void applyMigrations(SqliteFile &file, int from, const QList<RecordMigration> &m
     }
 }
 
+QList<QVariantList> recordSchemaRows(SqliteFile &file)
+{
+    return file.execute(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_schema "
+                                       "WHERE name NOT LIKE 'sqlite_%' ORDER BY type, name")).rows;
+}
+
+QList<QVariantList> expectedRecordSchema(int version)
+{
+    QList<RecordMigration> steps;
+    for (const RecordMigration &step : recordMigrations())
+        if (step.version <= version)
+            steps.append(step);
+    SqliteFile memory(QStringLiteral(":memory:"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                      QStringLiteral("the expected record"));
+    applyMigrations(memory, 0, steps);
+    return recordSchemaRows(memory);
+}
+
 namespace {
 
 QString newerProblem(const QString &path, int found, int known)

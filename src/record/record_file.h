@@ -41,6 +41,12 @@ RecordOpening openRecordFile(const QString &path, const QDateTime &now,
 // transaction per step. Throws SqliteError; a failed step is rolled back.
 void applyMigrations(SqliteFile &file, int from, const QList<RecordMigration> &migrations = recordMigrations());
 
+// The file's own tables and indexes (type, name, table, SQL), by type and name.
+QList<QVariantList> recordSchemaRows(SqliteFile &file);
+// What recordSchemaRows gives for a sound record of `version`: made by the
+// same steps, in memory.
+QList<QVariantList> expectedRecordSchema(int version);
+
 // The name a damaged file is kept under: "Lernstand-beschaedigt-2026-12-15-093000.db"
 // beside it; a number is added when that exists.
 QString keptAsideName(const QString &path, const QDateTime &now);

@@ -145,6 +145,16 @@ QList<PuzzleResult> RecordQueries::puzzleResults(SqliteFile &file)
         file.execute(QStringLiteral("SELECT letter, wrong_drops, at FROM puzzle_results ORDER BY id")), puzzleOf);
 }
 
+QList<AnswerEvent> RecordQueries::answers(SqliteFile &file)
+{
+    return mapRows<AnswerEvent>(
+        file.execute(QStringLiteral("SELECT letter, asked_aspect, answered_aspect, correct, at FROM answers ORDER BY id")),
+        [](const QVariantList &row) {
+            return AnswerEvent{row.value(0).toString(), row.value(1).toString(), row.value(2).toString(),
+                               row.value(3).toInt() != 0, timeOf(row.value(4))};
+        });
+}
+
 QList<QPair<QString, int>> RecordQueries::weakestLetters(SqliteFile &file, int count)
 {
     return mapRows<QPair<QString, int>>(

@@ -28,6 +28,7 @@ struct RecordQueries
     static QList<UnitResult> unitResults(SqliteFile &file); // every one, oldest first
     static QList<PuzzleResult> solvedPuzzles(SqliteFile &file);
     static QList<PuzzleResult> puzzleResults(SqliteFile &file); // every one, oldest first
+    static QList<AnswerEvent> answers(SqliteFile &file); // every one, oldest first
     static QList<QPair<QString, int>> weakestLetters(SqliteFile &file, int count);
     static std::optional<QString> setting(SqliteFile &file, const QString &key);
     static QList<QPair<QString, QString>> settings(SqliteFile &file); // by key

@@ -76,6 +76,10 @@ const SqliteApi &SqliteApi::get()
     resolve(*loaded, a.reset, "sqlite3_reset");
     resolve(*loaded, a.clear_bindings, "sqlite3_clear_bindings");
     resolve(*loaded, a.db_readonly, "sqlite3_db_readonly");
+    resolve(*loaded, a.db_config, "sqlite3_db_config");
+    resolve(*loaded, a.backup_init, "sqlite3_backup_init");
+    resolve(*loaded, a.backup_step, "sqlite3_backup_step");
+    resolve(*loaded, a.backup_finish, "sqlite3_backup_finish");
     api = a;
     library = std::move(loaded);
     return api;

@@ -31,6 +31,10 @@ struct SqliteApi
     decltype(&sqlite3_reset) reset = nullptr;
     decltype(&sqlite3_clear_bindings) clear_bindings = nullptr;
     decltype(&sqlite3_db_readonly) db_readonly = nullptr;
+    decltype(&sqlite3_db_config) db_config = nullptr;
+    decltype(&sqlite3_backup_init) backup_init = nullptr;
+    decltype(&sqlite3_backup_step) backup_step = nullptr;
+    decltype(&sqlite3_backup_finish) backup_finish = nullptr;
 
     // Loads the library once (Linux through the installed loader, elsewhere
     // from the platform's usual place) and returns its functions. Throws

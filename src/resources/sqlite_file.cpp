@@ -35,6 +35,36 @@ void SqliteFile::fail(int code)
                                      QString::fromUtf8(SqliteApi::get().errmsg(m_db))));
 }
 
+void SqliteFile::distrust()
+{
+    const SqliteApi &api = SqliteApi::get();
+    const std::pair<int, int> settings[] = {{SQLITE_DBCONFIG_DEFENSIVE, 1},
+                                            {SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0},
+                                            {SQLITE_DBCONFIG_ENABLE_TRIGGER, 0},
+                                            {SQLITE_DBCONFIG_ENABLE_VIEW, 0}};
+    for (const auto &[option, value] : settings) {
+        const int rc = api.db_config(m_db, option, value, static_cast<int *>(nullptr));
+        if (rc != SQLITE_OK)
+            fail(rc);
+    }
+    execute(QStringLiteral("PRAGMA trusted_schema = OFF"));
+}
+
+void SqliteFile::backupInto(SqliteFile &target)
+{
+    const SqliteApi &api = SqliteApi::get();
+    sqlite3_backup *backup = api.backup_init(target.m_db, "main", m_db, "main");
+    if (!backup)
+        target.fail(SQLITE_ERROR);
+    // All pages in one step, so the copy is of one moment.
+    const int stepped = api.backup_step(backup, -1);
+    const int finished = api.backup_finish(backup);
+    if (stepped != SQLITE_DONE)
+        target.fail(stepped);
+    if (finished != SQLITE_OK)
+        target.fail(finished);
+}
+
 QVariant SqliteFile::scalar(const QString &sql, const QVariantList &parameters)
 {
     const ResultRows result = execute(sql, parameters);

@@ -50,6 +50,15 @@ public:
     // The first column of the first row, or an invalid QVariant.
     QVariant scalar(const QString &sql, const QVariantList &parameters = {});
 
+    // For a file from outside: its schema is not trusted (no functions with
+    // side effects from views or triggers), triggers and views do not run,
+    // and SQLite refuses what could corrupt it. Throws SqliteError.
+    void distrust();
+    // Copies the whole database into `target` with SQLite's online backup:
+    // one consistent state, even while another connection writes. Throws
+    // SqliteError.
+    void backupInto(SqliteFile &target);
+
     const QString &path() const { return m_path; }
     // SQLite opened the file for reading only (write-protected, or asked so).
     bool isReadOnly() const;

@@ -22,10 +22,14 @@ struct Run
     QString err;
 };
 
-Run korvalinDb(const QStringList &arguments, const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+Run korvalinDb(const QStringList &arguments, const QString &dataHome = {})
 {
     QProcess p;
-    p.setProcessEnvironment(environment);
+    if (!dataHome.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", dataHome);
+        p.setProcessEnvironment(env);
+    }
     p.start(QCoreApplication::applicationDirPath() + "/korvalin-db", arguments);
     Run r;
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
@@ -253,9 +257,7 @@ private slots:
         const QString data = dir.filePath("xdg-data");
         QVERIFY(QDir().mkpath(data + "/" KORVALIN_APP_ID));
         QVERIFY(QFile::copy(path, data + "/" KORVALIN_APP_ID "/Lernstand.db"));
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_DATA_HOME", data);
-        const Run byDefault = korvalinDb({"record"}, environment);
+        const Run byDefault = korvalinDb({"record"}, data);
         QCOMPARE(byDefault.exitCode, 0);
         QCOMPARE(byDefault.out, r.out);
     }
@@ -295,6 +297,51 @@ private slots:
         const Run r = korvalinDb({"record", "--check", path});
         QCOMPARE(r.exitCode, exitCode);
         QVERIFY2((r.out + r.err).contains(message), qPrintable(r.out + r.err));
+    }
+
+    // Export from one user's record, import into another's: what was added,
+    // nothing the second time, and an exit code for each kind of refusal.
+    void recordExportAndImport()
+    {
+        const QString home1 = dir.filePath("home1"), home2 = dir.filePath("home2");
+        const QString record1 = home1 + "/korvalin-trainer/Lernstand.db";
+        {
+            LearnerRecord record(record1);
+            const QDateTime t(QDate(2026, 12, 1), QTime(10, 0), Qt::UTC);
+            record.addUnitResult({"/level01_02", t, t.addSecs(300), 40, 48});
+            record.addAnswer({"ב", "hebr_buchstabe", "zahl", true, t});
+            record.saveCards({{"א", "zahl", 2, t, t.addDays(1)}});
+            RecordFiles::await(record.addExam({t, 25, 30, 2, QJsonArray{"ג"}}));
+        }
+        const QString saved = dir.filePath("carried/Korvalin-Lernstand.db");
+        const Run exported = korvalinDb({"record", "export", saved}, home1);
+        QCOMPARE(exported.exitCode, 0);
+        QVERIFY2(exported.out.startsWith("saved: "), qPrintable(exported.out + exported.err));
+        QCOMPARE(korvalinDb({"record", "--check", saved}).exitCode, 0); // a sound record of its own
+        const Run imported = korvalinDb({"record", "import", saved}, home2);
+        QCOMPARE(imported.exitCode, 0);
+        QCOMPARE(imported.out.trimmed(), QString("added: 1 unit results, 1 answers, 0 puzzles, 1 exams, 1 cards"));
+        QVERIFY(QFile::exists(home2 + "/korvalin-trainer/Lernstand.db"));
+        QCOMPARE(korvalinDb({"record", "import", saved}, home2).out.trimmed(),
+                 QString("added: 0 unit results, 0 answers, 0 puzzles, 0 exams, 0 cards"));
+
+        const QByteArray before = RecordFiles::digest(record1);
+        const QString newer = dir.filePath("carried/newer.db"), garbage = dir.filePath("carried/garbage.db");
+        QVERIFY(QFile::copy(saved, newer));
+        RecordFiles::openDirect(newer)->execute("PRAGMA user_version = 7");
+        QFile g(garbage);
+        QVERIFY(g.open(QIODevice::WriteOnly));
+        g.write(QByteArray(3000, 'g'));
+        g.close();
+        const QList<QPair<QString, int>> refused = {{dir.filePath("carried/none.db"), 2}, {garbage, 3}, {newer, 6}};
+        for (const auto &[file, code] : refused) {
+            const Run r = korvalinDb({"record", "import", file}, home1);
+            QCOMPARE(r.exitCode, code);
+            QVERIFY(r.out.isEmpty());
+            QVERIFY(r.err.contains(file));
+        }
+        QCOMPARE(RecordFiles::digest(record1), before);
+        QCOMPARE(korvalinDb({"record", "export", dir.filePath("carried")}, home1).exitCode, 2); // a folder
     }
 };
 

@@ -1,7 +1,9 @@
 // The learner's record across processes: a writer killed with SIGKILL at
 // random moments never leaves a damaged file nor loses a result it had
-// reported as written; two writers at once both finish; a write-protected
-// record, seen by a user whom its modes stop, is read and left as it is.
+// reported as written; two writers at once both finish; a load killed at
+// random moments leaves all of it or nothing; a copy saved while another
+// instance writes is whole; a write-protected record, seen by a user whom its
+// modes stop, is read and left as it is.
 #include "support/record_files.h"
 
 #include <QCoreApplication>
@@ -24,6 +26,7 @@ constexpr int killRounds = 40;
 #else
 constexpr int killRounds = 300;
 #endif
+constexpr int loadKillRounds = 20;
 
 QString writerProgram() { return QCoreApplication::applicationDirPath() + QStringLiteral("/korvalin-record-writer"); }
 
@@ -186,6 +189,88 @@ private slots:
         QVERIFY2(notices.contains(QStringLiteral("kann gelesen, aber nicht gespeichert werden")), qPrintable(notices));
         QVERIFY2(notices.contains(QStringLiteral("schreibgeschützt (SQLite")), qPrintable(notices));
         QCOMPARE(digest(path), before);
+    }
+
+    void aLoadKilledAtRandomMomentsIsAllOrNothing()
+    {
+        const QString saved = dir.filePath(QStringLiteral("load/saved.db"));
+        const QString before = dir.filePath(QStringLiteral("load/before.db"));
+        const int savedAnswers = 4000;
+        {
+            const QDateTime t(QDate(2026, 12, 1), QTime(10, 0), Qt::UTC);
+            LearnerRecord source(dir.filePath(QStringLiteral("load/source/Lernstand.db")));
+            for (int i = 0; i < savedAnswers; ++i)
+                source.addAnswer({QStringLiteral("ש"), QString::number(i), QStringLiteral("zahl"), i % 2 == 0, t.addMSecs(i)});
+            source.addUnitResult({QStringLiteral("/level01_01"), t, t.addSecs(60), 20, 24});
+            QVERIFY(await(source.saveCopy(saved)).done());
+            LearnerRecord own(before);
+            await(own.addAnswer({QStringLiteral("א"), QStringLiteral("x"), QStringLiteral("zahl"), true, t}));
+        }
+        QRandomGenerator random(20261216);
+        qint64 wholeLoadUs = 0;
+        int old = 0, merged = 0;
+        for (int round = -1; round < loadKillRounds; ++round) {
+            const QString path = dir.filePath(QStringLiteral("load/r%1/Lernstand.db").arg(round + 1));
+            QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+            QVERIFY(QFile::copy(before, path));
+            QProcess loader;
+            loader.start(writerProgram(), {QStringLiteral("--load"), path, saved});
+            QVERIFY(loader.waitForReadyRead(10000));
+            QElapsedTimer clock;
+            clock.start();
+            if (round < 0) { // the first round is not killed: it measures a whole load
+                QVERIFY(loader.waitForFinished(30000));
+                wholeLoadUs = clock.nsecsElapsed() / 1000;
+            } else {
+                // Over the whole load and a little beyond, so that both ends are seen.
+                QThread::usleep(random.bounded(wholeLoadUs * 3 / 2));
+                loader.kill();
+                QVERIFY(loader.waitForFinished(10000));
+            }
+            const bool acknowledged = loader.readAllStandardOutput().contains("loaded 0");
+            QVERIFY(round >= 0 || acknowledged);
+
+            const qint64 answers = count(path, QStringLiteral("answers WHERE letter = 'ש'"));
+            const qint64 units = count(path, QStringLiteral("unit_results"));
+            QVERIFY2((answers == 0 && units == 0 && !acknowledged) || (answers == savedAnswers && units == 1),
+                     qPrintable(QStringLiteral("round %1: %2 answers, %3 units").arg(round).arg(answers).arg(units)));
+            QCOMPARE(count(path, QStringLiteral("answers WHERE letter = 'א'")), 1);
+            QCOMPARE(integrity(path), QStringLiteral("ok"));
+            (answers == 0 ? old : merged) += 1;
+        }
+        qInfo("a whole load: %lld us; %d kills left the old record, %d the merged one", wholeLoadUs, old,
+              merged - 1);
+    }
+
+    void aCopySavedWhileAnotherInstanceWritesIsWhole()
+    {
+        const QString path = dir.filePath(QStringLiteral("save/Lernstand.db"));
+        QProcess writer;
+        writer.start(writerProgram(), {path, QStringLiteral("w"), QStringLiteral("0")});
+        QVERIFY(writer.waitForReadyRead(10000));
+        LearnerRecord record(path);
+        QByteArray output;
+        qint64 previous = 0;
+        for (int i = 0; i < 10; ++i) {
+            QThread::msleep(30);
+            output += writer.readAllStandardOutput();
+            const qint64 acknowledged = parse(output).answers.size();
+            const QString copy = dir.filePath(QStringLiteral("save/copy-%1.db").arg(i));
+            const RecordTransfer result = await(record.saveCopy(copy));
+            QVERIFY2(result.done(), qPrintable(result.problem));
+            QCOMPARE(integrity(copy), QStringLiteral("ok"));
+            QCOMPARE(userVersion(copy), recordSchemaVersion());
+            const qint64 answers = count(copy, QStringLiteral("answers"));
+            QVERIFY(answers >= acknowledged);
+            QVERIFY(answers >= previous);
+            QVERIFY(count(copy, QStringLiteral("card_box")) % 2 == 0); // a pair of cards whole or not at all
+            previous = answers;
+        }
+        QCOMPARE(writer.state(), QProcess::Running); // it wrote all along
+        writer.kill();
+        QVERIFY(writer.waitForFinished(10000));
+        QVERIFY(writer.readAllStandardError().isEmpty());
+        QVERIFY(previous > 0);
     }
 };
 

@@ -1,12 +1,14 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Window
 import QtTest
 import Korvalin
 
 // The options page through its real view: reached by the gear of the option
 // form, the record after an exam, the round size, and the reset behind its
-// confirmation (cancelled with the mouse and with Escape, then confirmed).
-// Its layouts are saved as options-*.png in the working folder.
+// confirmation (cancelled with the mouse and with Escape, then confirmed),
+// and carrying the record to a file and back. Its layouts are saved as
+// options-*.png in the working folder.
 TestCase {
     id: testCase
     name: "Options"
@@ -186,5 +188,92 @@ TestCase {
         mouseClick(one(box, "backToMenu"))
         tryCompare(frame.stack, "busy", false)
         compare(frame.stack.currentItem.objectName, "TrainingOrTestSelectionScreen")
+    }
+
+    // A window of the page's own size, so that phone sizes are drawn whole.
+    Component {
+        id: windowComponent
+        Window {
+            readonly property alias frame: appFrame
+            width: 1280
+            height: 800
+            visible: true
+            color: Theme.board
+            AppFrame {
+                id: appFrame
+                anchors.fill: parent
+                focus: true
+            }
+        }
+    }
+
+    function grabAt(win, sizeTags, name, scrollTo) {
+        for (const size of sizes) {
+            if (sizeTags.indexOf(size.tag) < 0)
+                continue
+            Layout.os = size.os
+            win.width = size.w
+            win.height = size.h
+            tryVerify(() => win.contentItem.width === size.w && win.contentItem.height === size.h)
+            wait(100)
+            if (scrollTo)
+                scrollTo()
+            wait(50)
+            grabImage(win.contentItem).save("options-" + name + "-" + size.tag + ".png")
+        }
+        Layout.os = "linux"
+        win.width = 1280
+        win.height = 800
+        wait(50)
+    }
+
+    // Saved, reset, loaded: the exam comes back and the page says what came.
+    // The dialogs only choose a path, so the path is given to the state here.
+    function test_carryTheRecord() {
+        const win = createTemporaryObject(windowComponent, testCase)
+        verify(win)
+        const frame = win.frame
+        frame.forceActiveFocus()
+        takeAnExam(frame)
+        const page = openOptions(frame)
+        tryVerify(() => descendants(page, "examEntry").length >= 1)
+        const examsShown = descendants(page, "examEntry").length // other tests may have left exams too
+        const shots = ["desktop-1280x800", "phone-390x844"]
+
+        one(page, "optionsView").ensureVisible(one(page, "saveRecordButton"))
+        wait(50)
+        mouseClick(one(page, "saveRecordButton"))
+        const saveDialog = page.fileDialogs.saveDialog
+        tryCompare(saveDialog, "visible", true)
+        verify(String(saveDialog.selectedFile).endsWith("/" + page.transfer.suggestedFileName()),
+               String(saveDialog.selectedFile))
+        verify(/^Korvalin-Lernstand-\d{4}-\d\d-\d\d\.db$/.test(page.transfer.suggestedFileName()))
+        grabAt(win, shots, "save-dialog", null)
+        saveDialog.reject()
+        tryCompare(saveDialog, "visible", false)
+
+        page.transfer.save("options-carried.db")
+        tryCompare(page.transfer, "busy", false)
+        compare(page.transfer.message, "Lernstand gesichert.")
+        compare(one(page, "transferMessage").text, "Lernstand gesichert.")
+        page.options.resetRecord()
+        tryVerify(() => descendants(page, "examEntry").length === 0)
+
+        page.transfer.load("options-carried.db")
+        tryCompare(page.transfer, "busy", false)
+        verify(page.transfer.message.endsWith("übernommen."), page.transfer.message)
+        verify(/\d+ Prüfungen?[ ,]/.test(page.transfer.message), page.transfer.message)
+        tryVerify(() => descendants(page, "examEntry").length === examsShown) // the page shows the record anew
+        const view = one(page, "optionsView")
+        grabAt(win, shots, "loaded", () => view.ensureVisible(one(page, "transferMessage")))
+
+        page.transfer.load("options-loaded-desktop-1280x800.png")
+        tryCompare(page.transfer, "busy", false)
+        verify(page.transfer.failed)
+        compare(one(page, "transferMessage").text,
+                "Diese Datei ist kein Lernstand des Korvalin Trainers. Dein Lernstand ist unverändert.")
+        verify(one(page, "transferDetail").text.length > 0)
+        grabAt(win, shots, "refused", () => view.ensureVisible(one(page, "transferDetail")))
+        compare(descendants(page, "examEntry").length, examsShown)
     }
 }

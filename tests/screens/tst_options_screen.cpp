@@ -1,10 +1,12 @@
 // The options page's state without a window: the record at a glance from a
 // filled record, an empty record, the round size, practising a weak letter,
-// and the reset with the question that names what it forgets.
+// the reset with the question that names what it forgets, and carrying the
+// record to a file and back with what the learner is told.
 #include "support/fixture.h"
 
 #include "record/learner_record.h"
 #include "screens/options/options_screen.h"
+#include "screens/options/record_transfer_screen.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -162,6 +164,69 @@ private slots:
         // Forgotten in the reset's own transaction: gone, not emptied.
         QCOMPARE(await(record->setting("zettelkasten_runde", "none")), QString("none"));
         QCOMPARE(await(record->setting("pruefung_letzte_ziehung", "none")), QString("none"));
+    }
+
+    void carryingTheRecord()
+    {
+        fill(*record);
+        RecordTransferState transfer;
+        transfer.setRecord(record.get());
+        QSignalSpy loaded(&transfer, &RecordTransferState::loaded);
+        const QString saved = dir.filePath("carried/" + RecordTransferState::fileNameFor(QDate(2026, 12, 15)));
+        QVERIFY(saved.endsWith("/Korvalin-Lernstand-2026-12-15.db"));
+
+        transfer.save(QUrl::fromLocalFile(saved));
+        QVERIFY(transfer.busy());
+        QTRY_VERIFY(!transfer.busy());
+        QCOMPARE(transfer.message(), QString("Lernstand gesichert."));
+        QCOMPARE(transfer.detail(), QDir::toNativeSeparators(saved));
+        QVERIFY(!transfer.failed());
+
+        await(record->reset());
+        transfer.load(QUrl::fromLocalFile(saved));
+        QTRY_VERIFY(!transfer.busy());
+        QCOMPARE(transfer.message(), QString("3 Einheiten, 13 Antworten, 2 Rätsel, 7 Prüfungen, 6 Karten übernommen."));
+        QVERIFY(!transfer.failed());
+        QCOMPARE(loaded.size(), 1);
+
+        transfer.load(QUrl::fromLocalFile(saved));
+        QTRY_VERIFY(!transfer.busy());
+        QCOMPARE(transfer.message(), QString("Nichts Neues: alles aus dieser Datei ist schon in deinem Lernstand."));
+        QCOMPARE(loaded.size(), 1); // nothing to show anew
+
+        QFile garbage(dir.filePath("carried/notes.db"));
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write(QByteArray(3000, 'n'));
+        garbage.close();
+        transfer.load(QUrl::fromLocalFile(garbage.fileName()));
+        QTRY_VERIFY(!transfer.busy());
+        QCOMPARE(transfer.message(),
+                 QString("Diese Datei ist kein Lernstand des Korvalin Trainers. Dein Lernstand ist unverändert."));
+        QVERIFY(transfer.failed());
+        QVERIFY(!transfer.detail().isEmpty());
+
+        transfer.save(QUrl::fromLocalFile(record->path()));
+        QTRY_VERIFY(!transfer.busy());
+        QCOMPARE(transfer.message(), QString("Der Lernstand konnte nicht gesichert werden."));
+        QVERIFY(transfer.failed());
+    }
+
+    void summaryNamesWhatWasAdded_data()
+    {
+        QTest::addColumn<QList<int>>("counts");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("one of each") << QList<int>{1, 1, 1, 1, 1}
+                                     << "1 Einheit, 1 Antwort, 1 Rätsel, 1 Prüfung, 1 Karte übernommen.";
+        QTest::newRow("cards only") << QList<int>{0, 0, 0, 0, 12} << "12 Karten übernommen.";
+    }
+
+    void summaryNamesWhatWasAdded()
+    {
+        QFETCH(QList<int>, counts);
+        QFETCH(QString, summary);
+        RecordTransfer result;
+        result.added = {counts[0], counts[1], counts[2], counts[3], counts[4]};
+        QCOMPARE(RecordTransferState::summaryOf(result), summary);
     }
 };
 

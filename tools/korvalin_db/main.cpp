@@ -1,6 +1,7 @@
 // korvalin-db: checks a letter database for the course and shows what the
-// program makes of it; shows and checks a learner's record. No file is ever
-// changed: the tool works on a copy of a database, and reads a record read-only.
+// program makes of it; shows, checks, saves and loads a learner's record. Only
+// saving and loading write, each to its one file: the tool works on a copy of
+// a database, and reads a record to show or check it read-only.
 #include "db_check.h"
 #include "json_out.h"
 #include "record_tool.h"
@@ -34,10 +35,18 @@ const char *usage = R"(usage: korvalin-db COMMAND [ARGUMENT] [DB]
                       letter and aspect, puzzles, card box, exams, settings
   record --check FILE check a learner's record (integrity, schema, values);
                       exits with 1 on any problem
+  record export FILE  save a copy of this user's record to FILE
+  record import FILE  merge the record FILE into this user's record: what
+                      is not there yet is added, of a card the one asked
+                      more recently wins, settings stay; exits with 2 when a
+                      file cannot be read or written, 3 when FILE is not a
+                      record, 4 when it is damaged, 5 when it holds values a
+                      record never has, 6 when it is of a newer version
 
 DB defaults to the database installed beside the program, FILE to the
-program's own record of this user. No file is ever changed: the tool works on
-a copy of a database and reads a record read-only. The program's diagnostic
+program's own record of this user. No file is ever changed but by record
+export (FILE) and import (this user's record): the tool works on a copy of a
+database and reads a record read-only. The program's diagnostic
 lines go to standard error (check keeps them to itself).
 )";
 
@@ -140,6 +149,10 @@ int main(int argc, char *argv[])
         code = puzzle(args.at(1), args.value(2, defaultDatabase()));
     else if (command == QLatin1String("record") && args.size() == 3 && args.at(1) == QLatin1String("--check"))
         code = checkRecord(args.at(2));
+    else if (command == QLatin1String("record") && args.size() == 3 && args.at(1) == QLatin1String("export"))
+        code = exportRecord(defaultRecord(), args.at(2));
+    else if (command == QLatin1String("record") && args.size() == 3 && args.at(1) == QLatin1String("import"))
+        code = importRecord(defaultRecord(), args.at(2));
     else if (command == QLatin1String("record") && args.size() <= 2 && !args.value(1).startsWith(u'-'))
         code = printRecord(args.value(1, defaultRecord()));
     if (code < 0) {

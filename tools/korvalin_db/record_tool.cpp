@@ -1,6 +1,8 @@
 #include "record_tool.h"
 #include "tool_support.h"
 
+#include "platform/tasks.h"
+#include "record/learner_record.h"
 #include "record/record_file.h"
 #include "record/record_queries.h"
 #include "resources/sqlite_api.h"
@@ -79,25 +81,6 @@ QJsonObject recordJson(SqliteFile &file)
             {QStringLiteral("settings"), settings}};
 }
 
-// The schema a file of `version` must have: made by the same steps in memory.
-QList<QVariantList> schemaRows(SqliteFile &file)
-{
-    return file.execute(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_schema "
-                                       "WHERE name NOT LIKE 'sqlite_%' ORDER BY type, name")).rows;
-}
-
-QList<QVariantList> expectedSchema(int version)
-{
-    QList<RecordMigration> steps;
-    for (const RecordMigration &step : recordMigrations())
-        if (step.version <= version)
-            steps.append(step);
-    SqliteFile memory(QStringLiteral(":memory:"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                      QStringLiteral("the expected record"));
-    applyMigrations(memory, 0, steps);
-    return schemaRows(memory);
-}
-
 // Values a sound record never holds: each query counts the offending rows.
 const std::pair<const char *, const char *> valueChecks[] = {
     {"unit results with more right answers than questions, or negative counts",
@@ -152,7 +135,7 @@ int checkRecord(const QString &path)
                                 .arg(version)
                                 .arg(recordSchemaVersion()));
         } else if (problems.isEmpty()) {
-            if (schemaRows(*file) != expectedSchema(version))
+            if (recordSchemaRows(*file) != expectedRecordSchema(version))
                 problems.append(QStringLiteral("the tables differ from those of schema version %1").arg(version));
             else
                 for (const auto &[what, sql] : valueChecks)
@@ -168,3 +151,53 @@ int checkRecord(const QString &path)
         printLine(QStringLiteral("ok: %1").arg(QDir::toNativeSeparators(path)));
     return problems.isEmpty() ? 0 : 1;
 }
+
+namespace {
+int exitCodeOf(RecordTransfer::Outcome outcome)
+{
+    switch (outcome) {
+    case RecordTransfer::Outcome::Done: return 0;
+    case RecordTransfer::Outcome::Unreadable:
+    case RecordTransfer::Outcome::CannotWrite: return 2;
+    case RecordTransfer::Outcome::NotARecord: return 3;
+    case RecordTransfer::Outcome::Damaged: return 4;
+    case RecordTransfer::Outcome::BadValues: return 5;
+    case RecordTransfer::Outcome::Newer: return 6;
+    }
+    return 2;
+}
+
+const char *refusal(RecordTransfer::Outcome outcome)
+{
+    switch (outcome) {
+    case RecordTransfer::Outcome::NotARecord: return "not a learner's record";
+    case RecordTransfer::Outcome::Damaged: return "damaged";
+    case RecordTransfer::Outcome::BadValues: return "holds values a record never has";
+    case RecordTransfer::Outcome::Newer: return "written by a newer version of the program";
+    default: return "cannot be read or written";
+    }
+}
+
+int transfer(const QString &recordPath, const QString &file, bool save)
+{
+    LearnerRecord record(recordPath);
+    QObject::connect(&record, &LearnerRecord::noticeRaised,
+                     [](const QString &text, const QString &detail) { printError(text + u' ' + detail); });
+    const RecordTransfer result = Tasks::runBlocking(save ? record.saveCopy(file) : record.loadCopy(file));
+    record.close();
+    const QString shown = QDir::toNativeSeparators(file);
+    if (!result.done()) {
+        printError(QStringLiteral("%1 %2: %3").arg(shown, QLatin1String(refusal(result.outcome)), result.problem));
+    } else if (save) {
+        printLine(QStringLiteral("saved: %1").arg(shown));
+    } else {
+        const RecordTransfer::Counts &a = result.added;
+        printLine(QStringLiteral("added: %1 unit results, %2 answers, %3 puzzles, %4 exams, %5 cards")
+                      .arg(a.units).arg(a.answers).arg(a.puzzles).arg(a.exams).arg(a.cards));
+    }
+    return exitCodeOf(result.outcome);
+}
+} // namespace
+
+int exportRecord(const QString &recordPath, const QString &target) { return transfer(recordPath, target, true); }
+int importRecord(const QString &recordPath, const QString &source) { return transfer(recordPath, source, false); }

@@ -2,14 +2,17 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Korvalin
 
-// The options page: the learner's record at a glance, the round size of the
-// card box, and resetting the record. Everything comes from
-// OptionsScreenState; this file lists the page's parts.
+// The options page: the learner's record at a glance, carrying it to a file
+// and back, the round size of the card box, and resetting the record.
+// Everything comes from OptionsScreenState and RecordTransferState; this
+// file lists the page's parts.
 FocusScope {
     id: page
     objectName: "OptionsScreen"
 
     readonly property alias options: state
+    readonly property alias transfer: transferState
+    readonly property alias fileDialogs: fileDialogs
     readonly property alias resetDialog: resetDialog
     readonly property bool desktop: Layout.desktop
     readonly property real h: height
@@ -23,6 +26,10 @@ FocusScope {
 
     OptionsScreenState {
         id: state
+    }
+    RecordTransferState {
+        id: transferState
+        onLoaded: state.refresh()
     }
     Component.onCompleted: state.open()
     // A practice round changes the card box and the mistakes.
@@ -111,6 +118,15 @@ FocusScope {
                                                                               state.practiseProperties(index))
                         onFocusMoved: (item) => scroller.ensureVisible(item)
                     }
+                    RecordTransfer {
+                        width: parent.width
+                        transfer: transferState
+                        textSize: page.textSize
+                        headingSize: page.headingSize
+                        onSaveAsked: fileDialogs.askWhereToSave(transferState.suggestedFileName())
+                        onLoadAsked: fileDialogs.askWhatToLoad()
+                        onFocusMoved: (item) => scroller.ensureVisible(item)
+                    }
                     OptionsSettings {
                         width: parent.width
                         options: state
@@ -122,6 +138,14 @@ FocusScope {
                 }
             }
         }
+    }
+
+    RecordFileDialogs {
+        id: fileDialogs
+        nameFilters: transferState.nameFilters()
+        folder: transferState.folder
+        onSavePicked: (file) => transferState.save(file)
+        onLoadPicked: (file) => transferState.load(file)
     }
 
     ResetDialog {

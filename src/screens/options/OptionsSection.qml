@@ -10,7 +10,7 @@ Rectangle {
     property real headingSize: 19
     default property alias content: body.data
 
-    implicitHeight: column.height + 2 * column.padding
+    implicitHeight: column.height // the column holds its padding
     radius: 12
     color: "#1affffff"
     border.color: "#66ffffff"

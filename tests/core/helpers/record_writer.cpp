@@ -1,13 +1,15 @@
 // Writes results into a learner's record in a loop and acknowledges each on
 // standard output once it is committed: "a N" for an answer, "c N" for a pair
-// of cards saved together. Used by tst_record_processes, which kills it or
-// runs two at once.
+// of cards saved together. Or loads a saved record into one, between a line
+// "ready" and a line "loaded". Used by tst_record_processes, which kills it
+// or runs it beside another.
 //
 //   korvalin-record-writer FILE TAG COUNT     (COUNT 0: until killed)
+//   korvalin-record-writer --load FILE SAVED
 //   korvalin-record-writer FILE --look        what a learner's pages would get:
 //       "cards N", "canSave 0|1", "reset 0|1", "cards N" again; notices on stderr
 //
-// The second form lets a test run as another user, for whom file modes count.
+// The last form lets a test run as another user, for whom file modes count.
 #include "platform/tasks.h"
 #include "record/learner_record.h"
 #include "startup.h"
@@ -53,8 +55,17 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     const bool looking = args.size() == 3 && args.at(2) == QLatin1String("--look");
     if (args.size() != 4 && !looking) {
-        std::fputs("usage: korvalin-record-writer FILE TAG COUNT | FILE --look\n", stderr);
+        std::fputs("usage: korvalin-record-writer FILE TAG COUNT | --load FILE SAVED | FILE --look\n", stderr);
         return 2;
+    }
+    if (args.at(1) == QLatin1String("--load")) {
+        std::puts("ready");
+        std::fflush(stdout);
+        LearnerRecord record(args.at(2));
+        const RecordTransfer result = Tasks::runBlocking(record.loadCopy(args.at(3)));
+        record.close();
+        std::printf("loaded %d\n", int(result.outcome));
+        return result.done() ? 0 : 1;
     }
     LearnerRecord record(args.at(1));
     QObject::connect(&record, &LearnerRecord::noticeRaised, [](const QString &text, const QString &detail) {

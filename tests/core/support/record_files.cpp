@@ -34,3 +34,32 @@ qint64 RecordFiles::count(const QString &path, const QString &table)
 {
     return openDirect(path)->scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toLongLong();
 }
+
+QStringList RecordFiles::content(const QString &path)
+{
+    const char *queries[] = {
+        "SELECT 'unit', route, started_at, finished_at, correct, total FROM unit_results",
+        "SELECT 'answer', letter, asked_aspect, answered_aspect, correct, at FROM answers",
+        "SELECT 'puzzle', letter, wrong_drops, at FROM puzzle_results",
+        "SELECT 'card', letter, aspect, compartment, last_asked, due FROM card_box",
+        "SELECT 'exam', taken_at, correct, total, grade, mistakes FROM exams",
+        "SELECT 'setting', key, value FROM settings",
+    };
+    auto file = openDirect(path);
+    QStringList rows;
+    for (const char *sql : queries)
+        for (const QVariantList &row : file->execute(QString::fromLatin1(sql)).rows) {
+            QStringList values;
+            for (const QVariant &v : row)
+                values.append(v.isNull() ? QStringLiteral("NULL") : v.toString());
+            rows.append(values.join(u'|'));
+        }
+    rows.sort();
+    return rows;
+}
+
+QByteArray RecordFiles::bytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -19,6 +20,11 @@ QString integrity(const QString &path);
 int userVersion(const QString &path);
 QByteArray digest(const QString &path);
 qint64 count(const QString &path, const QString &table);
+// Every row of every table by its content (ids differ between installations),
+// one text per row, sorted.
+QStringList content(const QString &path);
+// The file's bytes; empty when it cannot be read.
+QByteArray bytes(const QString &path);
 
 // Runs a record operation to its end (the event loop runs meanwhile).
 template<typename T>

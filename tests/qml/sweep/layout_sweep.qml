@@ -19,7 +19,9 @@ TestCase {
     // like its parent pushes it, with props; route: opened by name; then: a
     // step on the ready page; until: what holds once that step has shown;
     // asOpenedOn: the systems on which nothing may overlap even before
-    // scrolling (no floating buttons over a scrolling list by design).
+    // scrolling (no floating buttons over a scrolling list by design). The
+    // file dialogs of the options page are the system's (or Qt's own), laid
+    // out by them, not by us: not swept.
     readonly property var pushed: [
         {name: "card detail", screen: "WelcomeScreenCardDetail", props: {cardImageName: "1-Aleph.jpg"}},
         {name: "levels overview", screen: "TrainingLevelsOverview"},
@@ -39,6 +41,10 @@ TestCase {
         {name: "options", screen: "OptionsScreen"},
         {name: "options reset dialog", screen: "OptionsScreen",
          then: p => p.resetDialog.open(), until: p => p.resetDialog.opened},
+        {name: "options record saved", screen: "OptionsScreen",
+         then: p => p.transfer.save("sweep-Korvalin-Lernstand.db"), until: p => p.transfer.message !== ""},
+        {name: "options record refused", screen: "OptionsScreen",
+         then: p => p.transfer.load("sweep-no-such-file.db"), until: p => p.transfer.failed},
     ]
 
     // The sizes learners report, by kind of system; minControl is the least

@@ -1,0 +1,180 @@
+// Reading a record file the learner chose: outside input. The file itself is
+// only ever read as bytes; SQLite sees a private copy, read-only and
+// distrusted, and nothing of it is taken before every value has passed.
+#include "record_file.h"
+#include "record_transfer.h"
+#include "resources/sqlite_api.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+namespace {
+using Outcome = RecordTransfer::Outcome;
+
+[[noreturn]] void refuse(Outcome outcome, const QString &problem) { throw RecordRefused{outcome, problem}; }
+
+// Times a record can hold: from 2000 to 2200, in milliseconds since 1970.
+constexpr qint64 earliestTime = 946684800000ll;
+constexpr qint64 latestTime = 7258118400000ll;
+constexpr int longestName = 200;
+constexpr int longestMistakes = 1024 * 1024;
+
+struct Column
+{
+    const char *name;
+    const char *type; // "integer" or "text", as typeof() names it
+    bool nullable = false;
+};
+
+// Reads the named columns of a table, each value of its column's type
+// (SQLite's own affinity lets any column hold any type).
+QList<QVariantList> readTable(SqliteFile &file, const char *table, std::initializer_list<Column> columns)
+{
+    QStringList names, types;
+    for (const Column &c : columns) {
+        names.append(QLatin1String(c.name));
+        types.append(QStringLiteral("typeof(%1)").arg(QLatin1String(c.name)));
+    }
+    const ResultRows result = file.execute(QStringLiteral("SELECT %1, %2 FROM %3")
+                                               .arg(names.join(QStringLiteral(", ")), types.join(QStringLiteral(", ")),
+                                                    QLatin1String(table)));
+    const qsizetype n = qsizetype(columns.size());
+    QList<QVariantList> rows;
+    rows.reserve(result.rows.size());
+    for (const QVariantList &row : result.rows) {
+        qsizetype i = 0;
+        for (const Column &c : columns) {
+            const QString type = row.value(n + i).toString();
+            if (type != QLatin1String(c.type) && !(c.nullable && type == QLatin1String("null")))
+                refuse(Outcome::BadValues, QStringLiteral("%1.%2 holds a value of type %3")
+                                               .arg(QLatin1String(table), QLatin1String(c.name), type));
+            ++i;
+        }
+        rows.append(row.mid(0, n));
+    }
+    return rows;
+}
+
+void check(bool good, const char *table, const char *what)
+{
+    if (!good)
+        refuse(Outcome::BadValues, QStringLiteral("%1: %2").arg(QLatin1String(table), QLatin1String(what)));
+}
+
+QString name(const QVariant &value, const char *table)
+{
+    const QString text = value.toString();
+    check(!text.trimmed().isEmpty() && text.size() <= longestName, table, "an empty or overlong name");
+    return text;
+}
+
+QDateTime timeValue(const QVariant &value, const char *table)
+{
+    if (value.isNull())
+        return {};
+    const qint64 ms = value.toLongLong();
+    check(ms >= earliestTime && ms < latestTime, table, "a time before 2000 or after 2200");
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+}
+
+int count(const QVariant &value, const char *table, qint64 most = 1000000)
+{
+    const qint64 n = value.toLongLong();
+    check(n >= 0 && n <= most, table, "a count out of range");
+    return int(n);
+}
+
+void readRows(SqliteFile &file, ForeignRecord &r)
+{
+    for (const QVariantList &row : readTable(file, "unit_results", {{"route", "text"}, {"started_at", "integer"},
+                                                                    {"finished_at", "integer"}, {"correct", "integer"},
+                                                                    {"total", "integer"}})) {
+        UnitResult u{name(row[0], "unit_results"), timeValue(row[1], "unit_results"), timeValue(row[2], "unit_results"),
+                     count(row[3], "unit_results"), count(row[4], "unit_results")};
+        check(u.correct <= u.total, "unit_results", "more right answers than questions");
+        check(u.finishedAt >= u.startedAt, "unit_results", "finished before it started");
+        r.units.append(u);
+    }
+    for (const QVariantList &row : readTable(file, "answers", {{"letter", "text"}, {"asked_aspect", "text"},
+                                                               {"answered_aspect", "text"}, {"correct", "integer"},
+                                                               {"at", "integer"}})) {
+        check(count(row[3], "answers", 1) <= 1, "answers", "neither right nor wrong");
+        r.answers.append({name(row[0], "answers"), name(row[1], "answers"), name(row[2], "answers"),
+                          row[3].toLongLong() == 1, timeValue(row[4], "answers")});
+    }
+    for (const QVariantList &row :
+         readTable(file, "puzzle_results", {{"letter", "text"}, {"wrong_drops", "integer"}, {"at", "integer"}}))
+        r.puzzles.append({name(row[0], "puzzle_results"), count(row[1], "puzzle_results"), timeValue(row[2], "puzzle_results")});
+    for (const QVariantList &row : readTable(file, "card_box", {{"letter", "text"}, {"aspect", "text"},
+                                                                {"compartment", "integer"}, {"last_asked", "integer", true},
+                                                                {"due", "integer", true}})) {
+        const qint64 compartment = row[2].toLongLong();
+        check(compartment >= 1 && compartment <= 5, "card_box", "a compartment outside 1 to 5");
+        r.cards.append({name(row[0], "card_box"), name(row[1], "card_box"), int(compartment), timeValue(row[3], "card_box"),
+                        timeValue(row[4], "card_box")});
+    }
+    for (const QVariantList &row : readTable(file, "exams", {{"taken_at", "integer"}, {"correct", "integer"},
+                                                             {"total", "integer"}, {"grade", "integer"},
+                                                             {"mistakes", "text"}})) {
+        const QString mistakes = row[4].toString();
+        QJsonParseError error;
+        const QJsonDocument json = QJsonDocument::fromJson(mistakes.toUtf8(), &error);
+        check(mistakes.size() <= longestMistakes && error.error == QJsonParseError::NoError && json.isArray(), "exams",
+              "mistakes that are not a list");
+        ExamResult e{timeValue(row[0], "exams"), count(row[1], "exams"), count(row[2], "exams"), count(row[3], "exams", 6),
+                     json.array()};
+        check(e.correct <= e.total, "exams", "more right answers than questions");
+        check(e.grade >= 1, "exams", "a grade outside 1 to 6");
+        r.exams.append(e);
+    }
+}
+
+void checkStructure(SqliteFile &file)
+{
+    const int version = file.scalar(QStringLiteral("PRAGMA user_version")).toInt();
+    if (version > recordSchemaVersion())
+        refuse(Outcome::Newer, QStringLiteral("schema version %1; this program knows up to %2")
+                                   .arg(version)
+                                   .arg(recordSchemaVersion()));
+    if (version < 1)
+        refuse(Outcome::NotARecord, QStringLiteral("schema version %1: not a learner's record").arg(version));
+    const ResultRows quick = file.execute(QStringLiteral("PRAGMA quick_check"));
+    if (quick.rows.size() != 1 || quick.rows.first().value(0).toString() != QLatin1String("ok"))
+        refuse(Outcome::Damaged, QStringLiteral("quick_check: ") + quick.rows.value(0).value(0).toString());
+    // Exactly our tables and indexes: no trigger, no view, no other column.
+    if (recordSchemaRows(file) != expectedRecordSchema(version))
+        refuse(Outcome::NotARecord, QStringLiteral("the tables differ from those of schema version %1").arg(version));
+}
+} // namespace
+
+ForeignRecord readForeignRecord(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString shown = QDir::toNativeSeparators(path);
+    if (!info.isFile())
+        refuse(Outcome::Unreadable, QStringLiteral("no file at %1").arg(shown));
+    if (info.size() > maxForeignRecordBytes)
+        refuse(Outcome::Unreadable, QStringLiteral("%1 has %2 bytes, more than a record can").arg(shown).arg(info.size()));
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("chosen.db"));
+    if (!dir.isValid() || !QFile::copy(path, copy))
+        refuse(Outcome::Unreadable, QStringLiteral("cannot read %1").arg(shown));
+
+    ForeignRecord record;
+    try {
+        SqliteFile file(copy, SQLITE_OPEN_READONLY, QStringLiteral("the chosen record"));
+        file.distrust();
+        checkStructure(file);
+        readRows(file, record);
+    } catch (const SqliteError &e) {
+        QString problem = e.message();
+        problem.replace(QDir::toNativeSeparators(copy), shown);
+        if (e.primaryCode() == SQLITE_NOTADB)
+            refuse(Outcome::NotARecord, problem);
+        refuse(Outcome::Damaged, problem);
+    }
+    return record;
+}
