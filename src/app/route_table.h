@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/sublevel_screen_model.h"
+#include "globals/hebrew.h"
 
 #include <QList>
 #include <QString>
@@ -37,7 +38,7 @@ struct RoutePage
 
 namespace RouteTable {
 
-inline const QString kPuzzleLetters = QStringLiteral("אבגדהוזחטיכלמנסעפצקרשתךםןףץ");
+inline const QString kPuzzleLetters = Hebrew::letters;
 
 // The 20 route names, in the order in which a name is looked up.
 QStringList routeNames();

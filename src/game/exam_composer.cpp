@@ -2,6 +2,7 @@
 #include "game/card_box_deck.h"
 #include "game/puzzle_master.h"
 #include "globals/global_enums.h"
+#include "globals/hebrew.h"
 
 #include <QHash>
 #include <QSet>
@@ -14,7 +15,8 @@
 // named locals instead of braced temporaries: GCC 12 miscompiles both there.
 
 namespace {
-constexpr int maxOptions = 8;
+// As many as a card of the card box offers.
+constexpr int maxOptions = CardBoxDeck::optionCount;
 
 ExamDirection other(ExamDirection d)
 {
@@ -210,7 +212,7 @@ QCoro::Task<QList<ExamLetter>> ExamComposer::fetchLetters()
         ExamLetter letter;
         letter.letter = l.row.hebrbuchstabe.value_or(QString());
         letter.octaves = l.octaves;
-        letter.finalForm = PuzzleMaster::isFinalForm(letter.letter);
+        letter.finalForm = Hebrew::isFinalForm(letter.letter);
         for (const QString &key : aspectKeys()) {
             const QString value = deck.value(letter.letter, key);
             if (!value.isEmpty())

@@ -1,4 +1,5 @@
 #include "puzzle_master.h"
+#include "globals/hebrew.h"
 #include "globals/global_enums.h"
 #include "shown_values.h"
 #include "platform/console.h"
@@ -24,21 +25,6 @@ PuzzleMaster::PuzzleMaster(std::shared_ptr<RandomSource> random)
                    QStringLiteral("symbolik_rot"),   QStringLiteral("symbolik_blau")},
       m_random(random ? std::move(random) : RandomSource::system())
 {
-}
-
-const QStringList &PuzzleMaster::finalForms()
-{
-    static const QStringList forms = {QStringLiteral("ך"), QStringLiteral("ם"), QStringLiteral("ן"),
-                                      QStringLiteral("ף"), QStringLiteral("ץ")};
-    return forms;
-}
-
-bool PuzzleMaster::isFinalForm(const QString &letter) { return finalForms().contains(letter); }
-
-const QString &PuzzleMaster::allLetters()
-{
-    static const QString letters = QStringLiteral("אבגדהוזחטיכלמנסעפצקרשתךםןףץ");
-    return letters;
 }
 
 ColumnInfo PuzzleMaster::getAlephbetDBColObj(const QString &key) { return ::getAlephbetDBColObj(key); }
@@ -76,7 +62,7 @@ QCoro::Task<bool> PuzzleMaster::_buildPuzzleChoiceLists(QString letter)
     const QString endzeichen = QString::fromUtf8("Endzeichen");
     const QString bedeutung = QString::fromUtf8("bedeutung");
     const QString name = QString::fromUtf8("name");
-    const bool finalForm = isFinalForm(letter);
+    const bool finalForm = Hebrew::isFinalForm(letter);
 
     for (int k = 0; k < m_aspectKeys.size(); ++k) {
         const QString key = m_aspectKeys.at(k);

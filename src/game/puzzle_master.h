@@ -26,12 +26,6 @@ public:
     static QCoro::Task<std::unique_ptr<PuzzleMaster>> create(QString letter,
                                                              std::shared_ptr<RandomSource> random = RandomSource::system());
 
-    // The five final forms "ך", "ם", "ן", "ף", "ץ": no meaning and no name.
-    static const QStringList &finalForms();
-    static bool isFinalForm(const QString &letter);
-    // The 27 letters: the 22 letters, then the five final forms.
-    static const QString &allLetters();
-
     static ColumnInfo getAlephbetDBColObj(const QString &key);
 
     // "hebr_buchstabe", "lat_buchstabe", "zahl", "schreibweise", "bedeutung",

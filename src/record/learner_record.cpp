@@ -7,33 +7,19 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QTimer>
 
 namespace {
 // Another instance holding the lock: try again this much later, this many
-// times (about six seconds in all), then give the operation up.
-constexpr int busyRetryDelayMs = 100;
-constexpr int busyAttempts = 60;
+// times (about six seconds in all), then give the operation up. SQLite itself
+// never waits (no busy timeout), so a try costs no frame.
+constexpr int busyRetryDelayMs = 20;
+constexpr int busyAttempts = 300;
 } // namespace
-
-struct LearnerRecord::Job
-{
-    bool write = false;
-    Work work;
-    int attempts = 0;
-    bool ran = false;
-    bool done = false;
-    std::coroutine_handle<> waiter;
-};
-
-bool LearnerRecord::Awaiter::await_ready() const noexcept { return m_job->done; }
-void LearnerRecord::Awaiter::await_suspend(std::coroutine_handle<> waiter) noexcept { m_job->waiter = waiter; }
-bool LearnerRecord::Awaiter::await_resume() const noexcept { return m_job->ran; }
 
 LearnerRecord::LearnerRecord(QString path, Clock clock, QObject *parent)
     : QObject(parent), m_path(std::move(path)),
       m_clock(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); })),
-      m_migrations(recordMigrations())
+      m_migrations(recordMigrations()), m_queue([this](Job &job) { return run(job); }, busyRetryDelayMs)
 {
 }
 
@@ -41,50 +27,8 @@ LearnerRecord::~LearnerRecord() { close(); }
 
 QString LearnerRecord::defaultPath() { return QDir(Platform::appDataFolder()).filePath(fileName()); }
 
-LearnerRecord::Awaiter LearnerRecord::write(Work work) { return enqueue(true, std::move(work)); }
-LearnerRecord::Awaiter LearnerRecord::read(Work work) { return enqueue(false, std::move(work)); }
-
-LearnerRecord::Awaiter LearnerRecord::enqueue(bool write, Work work)
-{
-    auto job = std::make_shared<Job>();
-    job->write = write;
-    job->work = std::move(work);
-    m_queue.push_back(job);
-    schedule();
-    return Awaiter(job);
-}
-
-void LearnerRecord::schedule(int delayMs)
-{
-    if (m_scheduled)
-        return;
-    m_scheduled = true;
-    QTimer::singleShot(delayMs, this, [this] { runNext(); });
-}
-
-void LearnerRecord::runNext()
-{
-    m_scheduled = false;
-    if (m_queue.empty())
-        return;
-    if (!runFront()) {
-        schedule(busyRetryDelayMs);
-        return;
-    }
-    const std::shared_ptr<Job> job = m_queue.front();
-    m_queue.pop_front();
-    // One operation per turn, so the user interface keeps running between them.
-    if (!m_queue.empty())
-        schedule();
-    finish(job);
-}
-
-void LearnerRecord::finish(const std::shared_ptr<Job> &job)
-{
-    job->done = true;
-    if (job->waiter)
-        job->waiter.resume();
-}
+LearnerRecord::Awaiter LearnerRecord::write(Work work) { return m_queue.push(Job{true, std::move(work)}); }
+LearnerRecord::Awaiter LearnerRecord::read(Work work) { return m_queue.push(Job{false, std::move(work)}); }
 
 void LearnerRecord::ensureOpen()
 {
@@ -123,9 +67,8 @@ void LearnerRecord::ensureOpen()
               QDir::toNativeSeparators(opening.keptAsidePath));
 }
 
-bool LearnerRecord::runFront()
+bool LearnerRecord::run(Job &job)
 {
-    Job &job = *m_queue.front();
     try {
         ensureOpen();
         const bool readable = m_state == State::Open || (m_state == State::ReadOnly && !job.write);
@@ -145,7 +88,8 @@ bool LearnerRecord::runFront()
         }
         job.ran = true;
     } catch (const SqliteError &e) {
-        if (isBusy(e.code()) && ++job.attempts < busyAttempts)
+        // Closing, the program is about to end: wait less, drop sooner.
+        if (isBusy(e.code()) && ++job.attempts < (m_closing ? busyAttempts / 10 : busyAttempts))
             return false;
         if (isDamage(e.code())) {
             // Checked and kept aside at the next start; not touched again now.
@@ -180,16 +124,9 @@ void LearnerRecord::raiseCannotSave(const QString &detail)
 
 void LearnerRecord::close()
 {
-    while (!m_queue.empty()) {
-        if (!runFront()) {
-            // Busy at the very end: one more wait of the busy timeout each, then give up.
-            m_queue.front()->attempts = busyAttempts - 1;
-            continue;
-        }
-        const std::shared_ptr<Job> job = m_queue.front();
-        m_queue.pop_front();
-        finish(job);
-    }
+    m_closing = true;
+    m_queue.runAllNow();
+    m_closing = false;
     m_file.reset();
     if (m_state == State::Open || m_state == State::ReadOnly)
         m_state = State::Closed;

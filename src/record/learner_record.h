@@ -4,13 +4,12 @@
 #include "record_settings.h"
 #include "record_transfer.h"
 #include "record_types.h"
+#include "resources/turn_queue.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPair>
 
-#include <coroutine>
-#include <deque>
 #include <functional>
 #include <memory>
 
@@ -29,8 +28,8 @@ class SqliteFile;
 // writable, disk full, a file of a newer program) writes are dropped and a
 // German notice is raised once per run; a write-protected record is still
 // read, anything worse reads as empty. Another
-// instance holding the file briefly is waited for (a short busy timeout, then
-// a later turn), never with a blocked frame.
+// instance holding the file briefly is waited for on a timer, never inside a
+// statement: the thread that draws is never held up by another's lock.
 class LearnerRecord : public QObject
 {
     Q_OBJECT
@@ -115,40 +114,33 @@ signals:
     void noticeRaised(const QString &text, const QString &detail);
 
 private:
-    struct Job;
-    class Awaiter
-    {
-    public:
-        explicit Awaiter(std::shared_ptr<Job> job) : m_job(std::move(job)) { }
-        bool await_ready() const noexcept;
-        void await_suspend(std::coroutine_handle<> waiter) noexcept;
-        bool await_resume() const noexcept; // true when the work ran and committed
-
-    private:
-        std::shared_ptr<Job> m_job;
-    };
     using Work = std::function<void(SqliteFile &)>;
+    struct Job
+    {
+        bool write = false;
+        Work work;
+        int attempts = 0;
+        bool ran = false;
+        bool take() const { return ran; } // true when the work ran and committed
+    };
+    using Awaiter = TurnQueue<Job>::Awaiter;
     Awaiter write(Work work);
     Awaiter read(Work work);
-    Awaiter enqueue(bool write, Work work);
 
     enum class State { Closed, Open, ReadOnly, Newer, Unusable };
-    void schedule(int delayMs = 0);
-    void runNext();
-    // False when the front job must wait for another instance's lock.
-    bool runFront();
+    // False when the job must wait for another instance's lock.
+    bool run(Job &job);
     void ensureOpen();
     void raise(Notice kind, const QString &text, const QString &detail);
     void raiseCannotSave(const QString &detail);
-    void finish(const std::shared_ptr<Job> &job);
 
     QString m_path;
     Clock m_clock;
     QList<RecordMigration> m_migrations;
     State m_state = State::Closed;
     std::unique_ptr<SqliteFile> m_file;
-    std::deque<std::shared_ptr<Job>> m_queue;
-    bool m_scheduled = false;
+    TurnQueue<Job> m_queue;
+    bool m_closing = false;
     QList<NoticeText> m_notices;
 };
 

@@ -88,7 +88,6 @@ void openAsItIs(const QString &path, const QList<RecordMigration> &migrations, R
 {
     auto file = std::make_unique<SqliteFile>(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                              QStringLiteral("the learner's record"));
-    file->execute(QStringLiteral("PRAGMA busy_timeout = %1").arg(recordBusyTimeoutMs));
     result.foundVersion = file->scalar(QStringLiteral("PRAGMA user_version")).toInt();
     const int known = recordSchemaVersion(migrations);
     if (result.foundVersion > known) {
@@ -128,8 +127,7 @@ bool openForReading(const QString &path, const QList<RecordMigration> &migration
         try {
             auto file = std::make_unique<SqliteFile>(uri + options, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
                                                      QStringLiteral("the learner's record"));
-            file->execute(QStringLiteral("PRAGMA busy_timeout = %1").arg(recordBusyTimeoutMs));
-            const int found = file->scalar(QStringLiteral("PRAGMA user_version")).toInt();
+                    const int found = file->scalar(QStringLiteral("PRAGMA user_version")).toInt();
             const int known = recordSchemaVersion(migrations);
             result.foundVersion = found;
             if (found > known) {
@@ -142,6 +140,8 @@ bool openForReading(const QString &path, const QList<RecordMigration> &migration
             result.outcome = RecordOpening::Outcome::ReadOnly;
             return true;
         } catch (const SqliteError &e) {
+            if (isBusy(e.code()))
+                throw;
             if (isDamage(e.code()))
                 return false;
         }

@@ -27,11 +27,6 @@ struct RecordOpening
     QString problem;       // the reason in German, for a small second line (not for Open)
 };
 
-// How long one statement waits for another program's lock before it gives
-// up and the caller tries again later. Our own transactions hold the lock
-// for well under a millisecond.
-constexpr int recordBusyTimeoutMs = 40;
-
 // Throws SqliteError only for a file that is busy (another instance holds a
 // lock): the caller tries again later. Every other problem is an outcome.
 RecordOpening openRecordFile(const QString &path, const QDateTime &now,

@@ -6,28 +6,15 @@
 #include <QDir>
 #include <QFileInfo>
 
-struct LazyConnection::Job
+ResultRows LazyConnection::Job::take()
 {
-    QString sql;
-    QVariantList parameters;
-    ResultRows result;
-    std::exception_ptr error;
-    std::coroutine_handle<> waiter;
-    bool done = false;
-};
-
-bool LazyConnection::Awaiter::await_ready() const noexcept { return m_job->done; }
-void LazyConnection::Awaiter::await_suspend(std::coroutine_handle<> waiter) noexcept { m_job->waiter = waiter; }
-
-ResultRows LazyConnection::Awaiter::await_resume()
-{
-    if (m_job->error)
-        std::rethrow_exception(m_job->error);
-    return std::move(m_job->result);
+    if (error)
+        std::rethrow_exception(error);
+    return std::move(result);
 }
 
 LazyConnection::LazyConnection(Opener opener, QStringList schema)
-    : m_opener(std::move(opener)), m_schema(std::move(schema)), m_context(std::make_unique<QObject>())
+    : m_opener(std::move(opener)), m_schema(std::move(schema)), m_queue([this](Job &job) { return run(job); })
 {
 }
 
@@ -35,33 +22,11 @@ LazyConnection::~LazyConnection() = default;
 
 LazyConnection::Awaiter LazyConnection::select(const QString &sql, const QVariantList &parameters)
 {
-    auto job = std::make_shared<Job>();
-    job->sql = sql;
-    job->parameters = parameters;
-    m_queue.push_back(job);
-    schedule();
-    return Awaiter(job);
+    return m_queue.push(Job{sql, parameters, {}, {}});
 }
 
-void LazyConnection::schedule()
+bool LazyConnection::run(Job &job)
 {
-    if (m_scheduled)
-        return;
-    m_scheduled = true;
-    QMetaObject::invokeMethod(m_context.get(), [this] { runNext(); }, Qt::QueuedConnection);
-}
-
-void LazyConnection::runNext()
-{
-    m_scheduled = false;
-    if (m_queue.empty())
-        return;
-    std::shared_ptr<Job> job = m_queue.front();
-    m_queue.pop_front();
-    // One statement per turn, so the user interface keeps running between them.
-    if (!m_queue.empty())
-        schedule();
-
     try {
         if (!m_opened && !m_openingError) {
             try {
@@ -74,14 +39,12 @@ void LazyConnection::runNext()
         if (m_openingError)
             std::rethrow_exception(m_openingError);
         if (m_observer)
-            m_observer(job->sql, job->parameters);
-        job->result = m_file->execute(job->sql, job->parameters);
+            m_observer(job.sql, job.parameters);
+        job.result = m_file->execute(job.sql, job.parameters);
     } catch (...) {
-        job->error = std::current_exception();
+        job.error = std::current_exception();
     }
-    job->done = true;
-    if (job->waiter)
-        job->waiter.resume();
+    return true;
 }
 
 void LazyConnection::open()

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "sqlite_file.h"
+#include "turn_queue.h"
 
-#include <QObject>
-
-#include <coroutine>
-#include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -27,18 +24,15 @@ public:
     LazyConnection(const LazyConnection &) = delete;
     LazyConnection &operator=(const LazyConnection &) = delete;
 
-    struct Job;
-    class Awaiter
+    struct Job
     {
-    public:
-        explicit Awaiter(std::shared_ptr<Job> job) : m_job(std::move(job)) { }
-        bool await_ready() const noexcept;
-        void await_suspend(std::coroutine_handle<> waiter) noexcept;
-        ResultRows await_resume();
-
-    private:
-        std::shared_ptr<Job> m_job;
+        QString sql;
+        QVariantList parameters;
+        ResultRows result;
+        std::exception_ptr error;
+        ResultRows take();
     };
+    using Awaiter = TurnQueue<Job>::Awaiter;
 
     // Queues a statement with its parameters bound in order; co_await the
     // result.
@@ -52,15 +46,12 @@ public:
     void setObserver(Observer observer) { m_observer = std::move(observer); }
 
 private:
-    void schedule();
-    void runNext();
+    bool run(Job &job);
     void open();
 
     Opener m_opener;
     QStringList m_schema;
-    std::deque<std::shared_ptr<Job>> m_queue;
-    std::unique_ptr<QObject> m_context;
-    bool m_scheduled = false;
+    TurnQueue<Job> m_queue;
     bool m_opened = false;
     std::exception_ptr m_openingError;
     // The queries repeat a handful of texts hundreds of times per unit: the

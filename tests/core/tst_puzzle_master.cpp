@@ -1,5 +1,6 @@
 // Building a letter's puzzle: the card, the choice lists and their order, the
 // final forms, "Endzeichen", shuffling, failures, a screen that has gone.
+#include "globals/hebrew.h"
 #include "support/fixture.h"
 #include "support/letter_db.h"
 
@@ -59,7 +60,7 @@ private slots:
     void letters_data()
     {
         QTest::addColumn<QString>("letter");
-        for (QChar c : PuzzleMaster::allLetters())
+        for (QChar c : Hebrew::letters)
             QTest::newRow(QString(c).toUtf8().constData()) << QString(c);
     }
 
@@ -69,7 +70,7 @@ private slots:
         useAsset();
         ConsoleCapture console;
         auto master = build(letter);
-        const bool isFinal = PuzzleMaster::isFinalForm(letter);
+        const bool isFinal = Hebrew::isFinalForm(letter);
         QCOMPARE(aspectsOf(*master), isFinal ? five : seven);
         QCOMPARE(console.lines, isFinal ? QStringList({"skipped bedeutung", "skipped name", "PuzzleChoiceLists ready!"})
                                         : QStringList({"PuzzleChoiceLists ready!"}));

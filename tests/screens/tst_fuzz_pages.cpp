@@ -4,6 +4,7 @@
 // hangs or crashes, and the file's bytes stay as they were. A page that
 // cannot run on a case that is not known to break screens must be one that
 // korvalin-db check refuses too.
+#include "globals/hebrew.h"
 #include "support/damaged_db.h"
 #include "support/fixture.h"
 
@@ -204,7 +205,7 @@ private slots:
     void pagesRunOrSayWhyAndLetGo()
     {
         const QList<TrainingUnit> units = TrainingUnits::all();
-        const QString letters = PuzzleMaster::allLetters();
+        const QString letters = Hebrew::letters;
         DamagedDb::Generator generator(DamagedDb::fixedSeed, dir.path());
         QStringList problems;
         QSet<QString> messages;

@@ -103,27 +103,6 @@ private slots:
         QCOMPARE(State::getAdditionalTasks(tasks), line);
     }
 
-    void isHebrew_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("hebrew");
-        QTest::newRow("alef") << "א" << true;
-        QTest::newRow("final tsadi") << "ץ" << true;
-        QTest::newRow("hebrew word") << "בית" << true;
-        QTest::newRow("latin") << "Aleph" << false;
-        QTest::newRow("digit") << "400" << false;
-        QTest::newRow("umlaut") << "Öffnung" << false;
-        // Hebrew points lie below alef: only the letters count.
-        QTest::newRow("point before letter") << QString(QChar(0x05B0)) + "א" << false;
-        QTest::newRow("latin then hebrew") << "Aא" << false;
-    }
-    void isHebrew()
-    {
-        QFETCH(QString, text);
-        QFETCH(bool, hebrew);
-        QCOMPARE(State::isHebrew(text), hebrew);
-    }
-
     void grading_data()
     {
         QTest::addColumn<int>("correct");

@@ -1,4 +1,5 @@
 #include "db_check.h"
+#include "globals/hebrew.h"
 
 #include "game/game.h"
 #include "game/puzzle_master.h"
@@ -172,7 +173,7 @@ QList<Letter> readLetters()
 
 void checkLetters(const QList<Letter> &letters, Report &report)
 {
-    const QString all = PuzzleMaster::allLetters();
+    const QString all = Hebrew::letters;
     QMap<QString, QList<const Letter *>> byLetter;
     for (const Letter &l : letters) {
         const auto letter = l.value(QStringLiteral("hebr_buchstabe"));
@@ -187,7 +188,7 @@ void checkLetters(const QList<Letter> &letters, Report &report)
                                               "as chips in the puzzles")
                                    .arg(l.label(), *letter));
         }
-        const bool finalForm = letter && PuzzleMaster::isFinalForm(*letter);
+        const bool finalForm = letter && Hebrew::isFinalForm(*letter);
         for (const QString &key : aspectKeys()) {
             const QString column = getAlephbetDBColObj(key).name;
             const auto value = l.value(key);
@@ -285,7 +286,7 @@ std::map<int, QList<const Letter *>> checkOctaves(const QList<Letter> &letters, 
     }
     for (const Letter &l : letters) {
         const auto letter = l.value(QStringLiteral("hebr_buchstabe"));
-        if (letter && !PuzzleMaster::isFinalForm(*letter) && PuzzleMaster::allLetters().contains(*letter)
+        if (letter && !Hebrew::isFinalForm(*letter) && Hebrew::letters.contains(*letter)
             && !trained.contains(l.id))
             report.warning(QStringLiteral("%1 is in no octave from 1 to 3: no training unit asks for it").arg(l.label()));
     }
@@ -411,7 +412,7 @@ void runPuzzles(Report &report)
 {
     QMap<QString, QStringList> failures; // error text -> letters
     int built = 0;
-    for (QChar c : PuzzleMaster::allLetters()) {
+    for (QChar c : Hebrew::letters) {
         const QString letter(c);
         Console::setSink([](const QString &) {});
         try {

@@ -2,6 +2,7 @@
 // program makes of it; shows, checks, saves and loads a learner's record. Only
 // saving and loading write, each to its one file: the tool works on a copy of
 // a database, and reads a record to show or check it read-only.
+#include "globals/hebrew.h"
 #include "db_check.h"
 #include "json_out.h"
 #include "record_tool.h"
@@ -96,8 +97,8 @@ int exam(const QString &route, const QString &path)
 
 int puzzle(const QString &letter, const QString &path)
 {
-    if (letter.size() != 1 || !PuzzleMaster::allLetters().contains(letter))
-        return fail(QStringLiteral("\"%1\" is not one of the 27 letters %2").arg(letter, PuzzleMaster::allLetters()), 2);
+    if (letter.size() != 1 || !Hebrew::letters.contains(letter))
+        return fail(QStringLiteral("\"%1\" is not one of the 27 letters %2").arg(letter, Hebrew::letters), 2);
     int exitCode = 0;
     auto db = openOrFail(path, exitCode);
     if (!db)

@@ -1,4 +1,5 @@
 #include "card_box_screen.h"
+#include "globals/hebrew.h"
 
 #include "globals/global_enums.h"
 #include "platform/tasks.h"
@@ -12,8 +13,6 @@ const QColor kTransparent = QColor::fromRgba(0x00000000);
 
 CardBox::Card fromRecord(const CardBoxCard &c) { return {c.letter, c.aspect, c.compartment, c.lastAsked, c.due}; }
 CardBoxCard toRecord(const CardBox::Card &c) { return {c.letter, c.aspect, c.compartment, c.lastAsked, c.due}; }
-
-bool isHebrew(const QString &text) { return !text.isEmpty() && text.at(0).unicode() >= 0x05D0; }
 } // namespace
 
 // ---- state -----------------------------------------------------------------
@@ -31,7 +30,7 @@ CardBoxScreenState::CardBoxScreenState(QObject *parent)
           this, [this] { return int(m_options.size()); },
           [this](int row) {
               const QString &title = m_options.at(row);
-              return ChoiceChip{title, isHebrew(title), m_selected == row, fillOf(row), verdictOf(row)};
+              return ChoiceChip{title, Hebrew::isHebrewText(title), m_selected == row, fillOf(row), verdictOf(row)};
           })),
       m_hint(new QVariantAnimation(this))
 {

@@ -1,4 +1,5 @@
 #include "exam_screen.h"
+#include "globals/hebrew.h"
 
 #include "game/exam_composer.h"
 #include "platform/tasks.h"
@@ -51,13 +52,13 @@ QVariant ExamMistakeModel::data(const QModelIndex &index, int role) const
     case TaskRole:
         return q.task;
     case TaskHebrewRole:
-        return ExamScreenState::isHebrew(q.task);
+        return Hebrew::isHebrewText(q.task);
     case PickedRole:
         return q.picked;
     case RightRole:
         return q.right;
     case AnswersHebrewRole:
-        return ExamScreenState::isHebrew(q.right);
+        return Hebrew::isHebrewText(q.right);
     }
     return {};
 }
@@ -88,7 +89,7 @@ ExamScreenState::ExamScreenState(QObject *parent)
               // A pick is only marked: one neutral look, never a verdict.
               const QString &title = current()->options.at(row);
               const bool chosen = title == m_chosen;
-              return ChoiceChip{title, isHebrew(title), chosen, chosen ? chosenFill : transparent,
+              return ChoiceChip{title, Hebrew::isHebrewText(title), chosen, chosen ? chosenFill : transparent,
                                 chosen ? QStringLiteral("gewählt") : QString()};
           })),
       m_mistakes(new ExamMistakeModel(this))
@@ -206,7 +207,7 @@ QString ExamScreenState::task() const
     return q ? q->task : QString();
 }
 
-bool ExamScreenState::taskIsHebrew() const { return isHebrew(task()); }
+bool ExamScreenState::taskIsHebrew() const { return Hebrew::isHebrewText(task()); }
 
 QString ExamScreenState::weiterLabel() const
 {
@@ -276,4 +277,4 @@ QString ExamScreenState::gradeName(int grade)
     return grade >= 1 && grade <= 6 ? QString::fromUtf8(names[grade - 1]) : QString();
 }
 
-bool ExamScreenState::isHebrew(const QString &text) { return !text.isEmpty() && text.at(0).unicode() >= 0x05D0; }
+

@@ -114,7 +114,6 @@ public:
     static QString promptOf(const QString &aspect, ExamDirection direction);
     // "sehr gut" ... "ungenügend"
     static QString gradeName(int grade);
-    static bool isHebrew(const QString &text);
 
     // A chosen option: a plain light fill, no colour of right or wrong.
     static inline const QColor chosenFill = QColor::fromRgba(0x59FFFFFF);

@@ -1,4 +1,5 @@
 #include "puzzle_screen.h"
+#include "globals/hebrew.h"
 
 #include "platform/console.h"
 #include "platform/platform.h"
@@ -92,7 +93,7 @@ QString PuzzleState::aspectText(const QString &key)
     return aspect ? _getAspectText(*aspect) : QString();
 }
 
-bool PuzzleState::_checkTaskIsEndzeichen() const { return PuzzleMaster::isFinalForm(m_letter); }
+bool PuzzleState::_checkTaskIsEndzeichen() const { return Hebrew::isFinalForm(m_letter); }
 
 bool PuzzleState::_checkNextButtonEnable() const
 {

@@ -427,11 +427,6 @@ QString TrainingUnitChoicechipScreenState::getAdditionalTasks(const std::optiona
     return tasks ? tasks->join(QStringLiteral(" - ")) : QString();
 }
 
-bool TrainingUnitChoicechipScreenState::isHebrew(const QString &text)
-{
-    return !text.isEmpty() && text.at(0).unicode() >= 0x05D0;
-}
-
 QString TrainingUnitChoicechipScreenState::feedbackPictureFor(int correctCount, int units)
 {
     const QString folder = QStringLiteral("assets/pics/feedback/oktavenquiz/");

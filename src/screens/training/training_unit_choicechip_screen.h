@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blocs/exam_unit_bloc.h"
+#include "globals/hebrew.h"
 #include "models/exam_unit_model.h"
 #include "models/game_model.h"
 #include "widgets/choice_chip_model.h"
@@ -119,7 +120,7 @@ public:
 
     static QString getTaskLeft(const QString &task);
     static QString getAdditionalTasks(const std::optional<QStringList> &tasks);
-    static bool isHebrew(const QString &text);
+    static bool isHebrew(const QString &text) { return Hebrew::isHebrewText(text); }
     // The feedback picture for a number of correct answers out of `units`:
     // all right, at least 45/48 of them, at least 40/48, or fewer.
     static QString feedbackPictureFor(int correctCount, int units = 48);
