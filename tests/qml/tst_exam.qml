@@ -132,7 +132,7 @@ TestCase {
 
         tryCompare(page.exam, "view", ExamScreenState.Result)
         const correct = page.exam.correctCount
-        compare(one(page, "examScore").text, correct + " von 30 richtig (" + Math.floor(correct * 100 / 30) + " %)")
+        compare(one(page, "examScore").text, correct + " von 30 richtig (" + Math.round(correct * 100 / 30) + " %)")
         verify(one(page, "examGrade").text.startsWith("Note " + page.exam.grade + " – "))
         compare(one(page, "examThresholds").text.replace(/\u00a0/g, " "),
                 "Notenschlüssel: 1 ab 92 % · 2 ab 81 % · 3 ab 67 % · 4 ab 50 % · 5 ab 30 % · 6 darunter")

@@ -136,6 +136,16 @@ private slots:
         QCOMPARE(wrongAnswers, 6);
     }
 
+    // The percentage shown is rounded, and the grade read from it.
+    void roundedScore()
+    {
+        ExamScreenState state;
+        openExam(state, 5);
+        answerAll(state, 26);
+        QCOMPARE(state.scoreText(), QString("26 von 30 richtig (87 %)"));
+        QCOMPARE(state.gradeText(), QString("Note 2 – gut"));
+    }
+
     // The next exam reads what this one drew: every letter the other way round.
     void theNextExamTurnsTheDirections()
     {

@@ -228,7 +228,10 @@ QString ExamScreenState::scoreText() const
 {
     if (m_questions.isEmpty())
         return {};
-    return QStringLiteral("%1 von %2 richtig (%3 %)").arg(correctCount()).arg(count()).arg(correctCount() * 100 / count());
+    return QStringLiteral("%1 von %2 richtig (%3 %)")
+        .arg(correctCount())
+        .arg(count())
+        .arg(ExamGrading::percent(correctCount(), count()));
 }
 
 QString ExamScreenState::gradeText() const
