@@ -137,6 +137,10 @@ TestCase {
         compare(one(page, "examThresholds").text.replace(/\u00a0/g, " "),
                 "Notenschlüssel: 1 ab 92 % · 2 ab 81 % · 3 ab 67 % · 4 ab 50 % · 5 ab 30 % · 6 darunter")
         compare(descendants(page, "mistake").length, 30 - correct)
+        // A screen reader hears each mistake whole, with the right answer's text.
+        for (const m of descendants(page, "mistake"))
+            compare(m.Accessible.name, "Frage " + m.number + ": " + m.prompt + " " + m.task + ". Deine Antwort: "
+                    + m.picked + ". Richtig: " + m.rightAnswer + ".")
         for (const size of sizes) {
             resize(frame, size)
             verify(within(one(page, "examGrade"), page), size.tag)

@@ -113,6 +113,9 @@ private slots:
         QCOMPARE(state.mistakes()->data(first, ExamMistakeModel::RightRole).toString(), q.right);
         QCOMPARE(state.mistakes()->data(first, ExamMistakeModel::PickedRole).toString(), q.picked);
         QVERIFY(q.picked != q.right);
+        QCOMPARE(state.mistakes()->data(first, ExamMistakeModel::SpokenRole).toString(),
+                 QString("Frage 25: %1 %2. Deine Antwort: %3. Richtig: %4.")
+                     .arg(ExamScreenState::promptOf(q.aspect, q.direction), q.task, q.picked, q.right));
         state.pick(0);
         state.weiter(); // the result takes no more answers
         QCOMPARE(state.correctCount(), 24);

@@ -59,6 +59,10 @@ QVariant ExamMistakeModel::data(const QModelIndex &index, int role) const
         return q.right;
     case AnswersHebrewRole:
         return ExamScreenState::isHebrew(q.right);
+    case SpokenRole:
+        // What a screen reader says for the whole entry.
+        return QStringLiteral("Frage %1: %2 %3. Deine Antwort: %4. Richtig: %5.")
+            .arg(QString::number(n + 1), ExamScreenState::promptOf(q.aspect, q.direction), q.task, q.picked, q.right);
     }
     return {};
 }
@@ -66,7 +70,8 @@ QVariant ExamMistakeModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> ExamMistakeModel::roleNames() const
 {
     return {{NumberRole, "number"}, {PromptRole, "prompt"}, {TaskRole, "task"}, {TaskHebrewRole, "taskHebrew"},
-            {PickedRole, "picked"}, {RightRole, "rightAnswer"},   {AnswersHebrewRole, "answersHebrew"}};
+            {PickedRole, "picked"}, {RightRole, "rightAnswer"},   {AnswersHebrewRole, "answersHebrew"},
+            {SpokenRole, "spoken"}};
 }
 
 void ExamMistakeModel::reset()

@@ -22,7 +22,7 @@ class ExamMistakeModel : public QAbstractListModel
     QML_ANONYMOUS
 
 public:
-    enum Role { NumberRole = Qt::UserRole + 1, PromptRole, TaskRole, TaskHebrewRole, PickedRole, RightRole, AnswersHebrewRole };
+    enum Role { NumberRole = Qt::UserRole + 1, PromptRole, TaskRole, TaskHebrewRole, PickedRole, RightRole, AnswersHebrewRole, SpokenRole };
 
     explicit ExamMistakeModel(ExamScreenState *state);
 
