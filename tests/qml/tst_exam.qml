@@ -199,6 +199,40 @@ TestCase {
         tryCompare(frame.stack, "depth", 1)
     }
 
+    // Once answered in part, the back arrow and Escape ask first; the
+    // learner may stay (button or Escape) or leave.
+    function test_leavingAsksFirst() {
+        const frame = openFrame()
+        const page = openExam(frame)
+        waitForQuestion(page, 1)
+        keyClick(Qt.Key_1)
+        keyClick(Qt.Key_Return)
+        waitForQuestion(page, 2)
+        const dialog = page.leaveDialog
+
+        keyClick(Qt.Key_Escape)
+        tryCompare(dialog, "opened", true)
+        compare(one(dialog.contentItem, "leaveQuestion").text, "Prüfung abbrechen?")
+        compare(one(dialog.contentItem, "leaveDetail").text, "Deine Antworten gehen verloren.")
+        verify(one(dialog.contentItem, "leaveStay").activeFocus) // Return alone keeps the exam
+        grabImage(frame).save("exam-leave-dialog-desktop-1280x800.png")
+        keyClick(Qt.Key_Escape)
+        tryCompare(dialog, "visible", false)
+        compare(frame.stack.currentItem, page)
+
+        mouseClick(one(page, "backButton"))
+        tryCompare(dialog, "opened", true)
+        mouseClick(one(dialog.contentItem, "leaveStay"))
+        tryCompare(dialog, "visible", false)
+        compare(frame.stack.currentItem, page)
+        compare(page.exam.number, 2)
+
+        mouseClick(one(page, "backButton"))
+        tryCompare(dialog, "opened", true)
+        mouseClick(one(dialog.contentItem, "leaveConfirm"))
+        tryCompare(frame.stack, "depth", 1)
+    }
+
     function test_questionLayouts() {
         const frame = openFrame()
         const page = openExam(frame)
@@ -211,7 +245,7 @@ TestCase {
                 verify(chip.x >= -0.5 && chip.x + chip.width <= one(page, "choiceFlow").width + 0.5, size.tag)
             grabImage(frame).save("exam-question-" + size.tag + ".png")
         }
-        // Escape leaves the exam.
+        // Nothing answered yet: Escape leaves at once.
         keyClick(Qt.Key_Escape)
         tryCompare(frame.stack, "depth", 1)
     }

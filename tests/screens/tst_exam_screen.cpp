@@ -139,6 +139,38 @@ private slots:
         QCOMPARE(wrongAnswers, 6);
     }
 
+    // Leaving asks first only while answers would be lost: from the first
+    // pick until the result.
+    void leavingAsksWhileAnswersWouldBeLost()
+    {
+        ExamScreenState state;
+        openExam(state, 9);
+        QSignalSpy asks(&state, &ExamScreenState::leaveConfirmationRequested);
+        QSignalSpy closes(&state, &ExamScreenState::closeRequested);
+        auto leave = [&](bool asked) {
+            asks.clear();
+            closes.clear();
+            QCOMPARE(state.leaveAsks(), asked);
+            state.leave();
+            QCOMPARE(asks.count(), asked ? 1 : 0);
+            QCOMPARE(closes.count(), asked ? 0 : 1);
+        };
+        leave(false); // nothing answered yet
+        state.pick(0);
+        leave(true);
+        state.weiter();
+        leave(true); // one answer given, none marked on the second question
+        closes.clear();
+        state.confirmLeave();
+        QCOMPARE(closes.count(), 1);
+        for (int n = 1; n < state.count(); ++n) {
+            state.pick(0);
+            state.weiter();
+        }
+        QCOMPARE(state.view(), View::Result);
+        leave(false);
+    }
+
     // The percentage shown is rounded, and the grade read from it.
     void roundedScore()
     {
@@ -178,6 +210,7 @@ private slots:
         state.open();
         QTRY_COMPARE(state.view(), View::Failed);
         QVERIFY(!state.errorText().isEmpty());
+        QVERIFY(!state.leaveAsks());
         state.pick(0);
         state.weiter();
         QCOMPARE(state.view(), View::Failed);

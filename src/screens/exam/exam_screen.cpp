@@ -184,6 +184,16 @@ void ExamScreenState::weiter()
     finish();
 }
 
+void ExamScreenState::leave()
+{
+    if (leaveAsks())
+        emit leaveConfirmationRequested();
+    else
+        emit closeRequested();
+}
+
+void ExamScreenState::confirmLeave() { emit closeRequested(); }
+
 void ExamScreenState::finish()
 {
     setView(View::Result);
