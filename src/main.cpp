@@ -24,6 +24,7 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     prepareSqliteLoading();
     App root;
+    root.fitTo(QGuiApplication::primaryScreen());
     if (!root.build())
         return 1;
     return app.exec();

@@ -2,10 +2,9 @@ import QtQuick
 import QtQuick.Window
 import Korvalin
 
+// Its size at opening is given by App, which knows the screen.
 Window {
     id: window
-    width: Layout.desktop ? 1280 : 390
-    height: Layout.desktop ? 800 : 844
     visible: true
     color: Theme.board
 

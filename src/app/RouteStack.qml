@@ -38,6 +38,33 @@ StackView {
         return page ? page : openError(operation)
     }
 
+    // Compiles a screen in the background ahead of its first opening, so
+    // that the press which opens it does not wait for that; kept, as the
+    // compiled types live as long as a component refers to them. With
+    // `rehearse`, it also builds one hidden instance and drops it: the first
+    // build of a page's objects, its pictures and texts costs three times
+    // what the next one does. Only for pages whose start has no effects.
+    property var prepared: ({})
+    function prepareScreen(screen, rehearse) {
+        if (prepared[screen] || !Routes.screenExists(screenFolder, screen))
+            return
+        const component = Qt.createComponent(Routes.screenUrl(screenFolder, screen), Component.Asynchronous)
+        prepared[screen] = component
+        const build = function() {
+            if (!rehearse || component.status !== Component.Ready)
+                return
+            // At once rather than incubated: an incubation that has not
+            // ended by the press would be paid for by it.
+            const object = component.createObject(stack, {visible: false, width: stack.width, height: stack.height})
+            if (object)
+                object.destroy()
+        }
+        if (component.status === Component.Loading)
+            component.statusChanged.connect(build)
+        else
+            build()
+    }
+
     function openError(operation) {
         return push(errorPage, {}, operation === undefined ? StackView.PushTransition : operation)
     }

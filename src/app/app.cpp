@@ -1,5 +1,6 @@
 #include "app.h"
 #include "platform/platform.h"
+#include "window_fit.h"
 #include "widgets/course_fonts.h"
 
 #include <QDesktopServices>
@@ -7,6 +8,8 @@
 #include <QLocale>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScreen>
+#include <QWindow>
 #include <QUrl>
 
 #include <atomic>
@@ -52,6 +55,8 @@ App::App()
     });
 }
 
+void App::fitTo(const QScreen *screen) { m_screen = screen; }
+
 bool App::build()
 {
     using Platform::OsKind;
@@ -64,6 +69,14 @@ bool App::build()
     if (os == OsKind::Android || os == OsKind::IOS)
         QGuiApplication::setApplicationDisplayName(QStringLiteral("MaterialApp"));
 
+    // Set before the window is created, so that it never shows at a size
+    // the screen cannot hold.
+    const WindowFit fit = fitWindow(intendedWindowSize(Platform::isDesktopLayout()),
+                                    m_screen ? m_screen->availableGeometry().size() : QSize());
+    QVariantMap initial{{QStringLiteral("width"), fit.size.width()}, {QStringLiteral("height"), fit.size.height()}};
+    if (fit.maximized)
+        initial.insert(QStringLiteral("visibility"), int(QWindow::Maximized));
+    m_engine.setInitialProperties(initial);
     m_engine.load(QUrl(QStringLiteral("qrc:/Korvalin/app/Main.qml")));
     QQuickWindow *root = window();
     if (!root)

@@ -7,6 +7,7 @@
 #include <optional>
 
 class QQuickWindow;
+class QScreen;
 
 // The root of the user interface. `build` shows the window whose frame holds
 // the exam-unit provider (with the one ExamUnitBloc) around the page stack,
@@ -16,6 +17,9 @@ class App
 public:
     App();
 
+    // Before build(): the window opens fitted to this screen's free area.
+    // Without it, at the layout mode's intended size.
+    void fitTo(const QScreen *screen);
     // Returns false when the window could not be made.
     bool build();
     QQmlApplicationEngine &engine() { return m_engine; }
@@ -28,4 +32,5 @@ public:
 
 private:
     QQmlApplicationEngine m_engine;
+    const QScreen *m_screen = nullptr;
 };

@@ -229,12 +229,21 @@ const QList<GradeThreshold> &ExamGrading::thresholds()
     return table;
 }
 
+int ExamGrading::percent(int correct, int total)
+{
+    if (total <= 0)
+        return 0;
+    // Integers only: a double's 0.5 may sit just below the half.
+    return int((qint64(200) * correct + total) / (qint64(2) * total));
+}
+
 int ExamGrading::grade(int correct, int total)
 {
     if (total <= 0)
         return 6;
+    const int shown = percent(correct, total);
     for (const GradeThreshold &t : thresholds())
-        if (qint64(correct) * 100 >= qint64(t.minPercent) * total)
+        if (shown >= t.minPercent)
             return t.grade;
     return 6;
 }

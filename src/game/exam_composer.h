@@ -56,6 +56,10 @@ class ExamGrading
 {
 public:
     static const QList<GradeThreshold> &thresholds();
+    // The share of right answers in whole percent, rounded half up (26 of 30:
+    // 87); 0 when nothing was asked. The grade is read from this very figure,
+    // so the percentage shown and the threshold it passed always agree.
+    static int percent(int correct, int total);
     // 6 when nothing was asked.
     static int grade(int correct, int total);
     // "1 ab 92 % · 2 ab 81 % · 3 ab 67 % · 4 ab 50 % · 5 ab 30 % · 6 darunter"

@@ -236,6 +236,32 @@ private slots:
         }
     }
 
+    void percent_data()
+    {
+        QTest::addColumn<int>("correct");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("26 of 30, 86.67") << 26 << 30 << 87;
+        QTest::newRow("1 of 3, 33.33") << 1 << 3 << 33;
+        QTest::newRow("1 of 8, 12.5: half up") << 1 << 8 << 13;
+        QTest::newRow("183 of 200, 91.5: half up") << 183 << 200 << 92;
+        QTest::newRow("457 of 1000, 45.7") << 457 << 1000 << 46;
+        QTest::newRow("454 of 1000, 45.4") << 454 << 1000 << 45;
+        QTest::newRow("all") << 30 << 30 << 100;
+        QTest::newRow("none") << 0 << 30 << 0;
+        QTest::newRow("nothing asked") << 0 << 0 << 0;
+    }
+
+    void percent()
+    {
+        QFETCH(int, correct);
+        QFETCH(int, total);
+        QFETCH(int, percent);
+        QCOMPARE(ExamGrading::percent(correct, total), percent);
+    }
+
+    // At each threshold: the share just below it that rounds up to it earns
+    // the grade, the one that rounds down does not.
     void grades_data()
     {
         QTest::addColumn<int>("correct");
@@ -244,15 +270,25 @@ private slots:
         QTest::newRow("all") << 30 << 30 << 1;
         QTest::newRow("28 of 30, 93 %") << 28 << 30 << 1;
         QTest::newRow("92 % exactly") << 92 << 100 << 1;
+        QTest::newRow("11 of 12, 91.67 -> 92") << 11 << 12 << 1;
+        QTest::newRow("183 of 200, 91.5 -> 92") << 183 << 200 << 1;
         QTest::newRow("91 %") << 91 << 100 << 2;
         QTest::newRow("27 of 30, 90 %") << 27 << 30 << 2;
         QTest::newRow("81 % exactly") << 81 << 100 << 2;
+        QTest::newRow("161 of 200, 80.5 -> 81") << 161 << 200 << 2;
+        QTest::newRow("804 of 1000, 80.4 -> 80") << 804 << 1000 << 3;
         QTest::newRow("24 of 30, 80 %") << 24 << 30 << 3;
         QTest::newRow("67 % exactly") << 67 << 100 << 3;
-        QTest::newRow("20 of 30, 66.7 %") << 20 << 30 << 4;
+        QTest::newRow("20 of 30, 66.67 -> 67") << 20 << 30 << 3;
+        QTest::newRow("133 of 200, 66.5 -> 67") << 133 << 200 << 3;
+        QTest::newRow("664 of 1000, 66.4 -> 66") << 664 << 1000 << 4;
         QTest::newRow("15 of 30, 50 %") << 15 << 30 << 4;
+        QTest::newRow("99 of 200, 49.5 -> 50") << 99 << 200 << 4;
+        QTest::newRow("494 of 1000, 49.4 -> 49") << 494 << 1000 << 5;
         QTest::newRow("14 of 30") << 14 << 30 << 5;
         QTest::newRow("9 of 30, 30 %") << 9 << 30 << 5;
+        QTest::newRow("59 of 200, 29.5 -> 30") << 59 << 200 << 5;
+        QTest::newRow("294 of 1000, 29.4 -> 29") << 294 << 1000 << 6;
         QTest::newRow("8 of 30") << 8 << 30 << 6;
         QTest::newRow("none right") << 0 << 30 << 6;
         QTest::newRow("nothing asked") << 0 << 0 << 6;

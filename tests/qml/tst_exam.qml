@@ -132,11 +132,15 @@ TestCase {
 
         tryCompare(page.exam, "view", ExamScreenState.Result)
         const correct = page.exam.correctCount
-        compare(one(page, "examScore").text, correct + " von 30 richtig (" + Math.floor(correct * 100 / 30) + " %)")
+        compare(one(page, "examScore").text, correct + " von 30 richtig (" + Math.round(correct * 100 / 30) + " %)")
         verify(one(page, "examGrade").text.startsWith("Note " + page.exam.grade + " – "))
         compare(one(page, "examThresholds").text.replace(/\u00a0/g, " "),
                 "Notenschlüssel: 1 ab 92 % · 2 ab 81 % · 3 ab 67 % · 4 ab 50 % · 5 ab 30 % · 6 darunter")
         compare(descendants(page, "mistake").length, 30 - correct)
+        // A screen reader hears each mistake whole, with the right answer's text.
+        for (const m of descendants(page, "mistake"))
+            compare(m.Accessible.name, "Frage " + m.number + ": " + m.prompt + " " + m.task + ". Deine Antwort: "
+                    + m.picked + ". Richtig: " + m.rightAnswer + ".")
         for (const size of sizes) {
             resize(frame, size)
             verify(within(one(page, "examGrade"), page), size.tag)
@@ -195,6 +199,40 @@ TestCase {
         tryCompare(frame.stack, "depth", 1)
     }
 
+    // Once answered in part, the back arrow and Escape ask first; the
+    // learner may stay (button or Escape) or leave.
+    function test_leavingAsksFirst() {
+        const frame = openFrame()
+        const page = openExam(frame)
+        waitForQuestion(page, 1)
+        keyClick(Qt.Key_1)
+        keyClick(Qt.Key_Return)
+        waitForQuestion(page, 2)
+        const dialog = page.leaveDialog
+
+        keyClick(Qt.Key_Escape)
+        tryCompare(dialog, "opened", true)
+        compare(one(dialog.contentItem, "leaveQuestion").text, "Prüfung abbrechen?")
+        compare(one(dialog.contentItem, "leaveDetail").text, "Deine Antworten gehen verloren.")
+        verify(one(dialog.contentItem, "leaveStay").activeFocus) // Return alone keeps the exam
+        grabImage(frame).save("exam-leave-dialog-desktop-1280x800.png")
+        keyClick(Qt.Key_Escape)
+        tryCompare(dialog, "visible", false)
+        compare(frame.stack.currentItem, page)
+
+        mouseClick(one(page, "backButton"))
+        tryCompare(dialog, "opened", true)
+        mouseClick(one(dialog.contentItem, "leaveStay"))
+        tryCompare(dialog, "visible", false)
+        compare(frame.stack.currentItem, page)
+        compare(page.exam.number, 2)
+
+        mouseClick(one(page, "backButton"))
+        tryCompare(dialog, "opened", true)
+        mouseClick(one(dialog.contentItem, "leaveConfirm"))
+        tryCompare(frame.stack, "depth", 1)
+    }
+
     function test_questionLayouts() {
         const frame = openFrame()
         const page = openExam(frame)
@@ -207,7 +245,7 @@ TestCase {
                 verify(chip.x >= -0.5 && chip.x + chip.width <= one(page, "choiceFlow").width + 0.5, size.tag)
             grabImage(frame).save("exam-question-" + size.tag + ".png")
         }
-        // Escape leaves the exam.
+        // Nothing answered yet: Escape leaves at once.
         keyClick(Qt.Key_Escape)
         tryCompare(frame.stack, "depth", 1)
     }

@@ -184,19 +184,26 @@ TestCase {
         verify(one(page, "switchWert").checked)
         grabImage(o.frame).save("training-levelmenu-training.png")
 
-        // The exam resets the training options; they come back cleared.
+        // The exam hides the training options; they come back as they were.
         mouseClick(one(page, "radioExam"))
         compare(descendants(page, "trainingOptions").length, 0)
         mouseClick(one(page, "radioTraining"))
-        verify(!one(page, "radioOctaves").checked)
-        verify(!one(page, "radioSlipbox").checked)
-        verify(!one(page, "switchWert").checked)
+        verify(one(page, "radioOctaves").checked)
+        verify(one(page, "switchWert").checked)
         verify(!one(page, "switchBedeutung").checked)
-        verify(!start.enabled)
+        verify(start.enabled)
+
+        // The words flip their switches too.
+        mouseClick(one(page, "labelWert"))
+        verify(!one(page, "switchWert").checked)
+        mouseClick(one(page, "labelBedeutung"))
+        verify(one(page, "switchBedeutung").checked)
+        mouseClick(one(page, "labelBedeutung"))
+        verify(!one(page, "switchBedeutung").checked)
 
         // "Start" opens the chosen way of training.
         mouseClick(one(page, "radioSlipbox"))
-        mouseClick(one(page, "switchBedeutung"))
+        mouseClick(one(page, "labelBedeutung"))
         verify(start.enabled)
         mouseClick(start)
         tryCompare(o.frame.stack, "depth", 3)

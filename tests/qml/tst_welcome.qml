@@ -139,14 +139,17 @@ TestCase {
         verify(button.y + button.height <= data.h)
     }
 
-    function test_cardOpensItsFullViewAndATapAnywhereClosesIt_data() {
+    function test_cardOpensItsFullViewAndATapOrTheArrowClosesIt_data() {
         return [
             {tag: "desktop", os: "linux", w: 1280, h: 800, side: 800, tap: "corner"},
             {tag: "phone portrait", os: "android", w: 390, h: 844, side: 390, tap: "corner"},
             {tag: "phone landscape", os: "android", w: 844, h: 390, side: 390, tap: "picture"},
+            {tag: "desktop, back arrow", os: "linux", w: 1280, h: 800, side: 800, tap: "button"},
+            {tag: "desktop 1024x768, back arrow", os: "linux", w: 1024, h: 768, side: 768, tap: "button"},
+            {tag: "phone portrait, back arrow", os: "android", w: 390, h: 844, side: 390, tap: "button"},
         ]
     }
-    function test_cardOpensItsFullViewAndATapAnywhereClosesIt(data) {
+    function test_cardOpensItsFullViewAndATapOrTheArrowClosesIt(data) {
         Layout.os = data.os
         testCase.width = data.w
         testCase.height = data.h
@@ -164,8 +167,18 @@ TestCase {
         tryCompare(picture, "x", (data.w - data.side) / 2)
         tryCompare(picture, "y", (data.h - data.side) / 2)
 
+        // A visible way back, on the page and beside the card.
+        const button = findChild(detail, "detailCloseButton")
+        verify(button && button.visible)
+        const b = button.mapToItem(detail, 0, 0, button.width, button.height)
+        verify(b.x >= 0 && b.y >= 0 && b.x + b.width <= data.w && b.y + b.height <= data.h, JSON.stringify(b))
+        verify(b.x + b.width <= picture.x || b.y >= picture.y + picture.height || b.y + b.height <= picture.y,
+               "the arrow lies on the card")
+
         if (data.tap === "corner")
             mouseClick(detail, 3, data.h - 3)
+        else if (data.tap === "button")
+            mouseClick(button)
         else
             mouseClick(picture)
         // It flies back to its place first.

@@ -113,6 +113,9 @@ private slots:
         QCOMPARE(state.mistakes()->data(first, ExamMistakeModel::RightRole).toString(), q.right);
         QCOMPARE(state.mistakes()->data(first, ExamMistakeModel::PickedRole).toString(), q.picked);
         QVERIFY(q.picked != q.right);
+        QCOMPARE(state.mistakes()->data(first, ExamMistakeModel::SpokenRole).toString(),
+                 QString("Frage 25: %1 %2. Deine Antwort: %3. Richtig: %4.")
+                     .arg(ExamScreenState::promptOf(q.aspect, q.direction), q.task, q.picked, q.right));
         state.pick(0);
         state.weiter(); // the result takes no more answers
         QCOMPARE(state.correctCount(), 24);
@@ -134,6 +137,48 @@ private slots:
         for (const auto &[letter, wrong] : await(record->weakestLetters(30)))
             wrongAnswers += wrong;
         QCOMPARE(wrongAnswers, 6);
+    }
+
+    // Leaving asks first only while answers would be lost: from the first
+    // pick until the result.
+    void leavingAsksWhileAnswersWouldBeLost()
+    {
+        ExamScreenState state;
+        openExam(state, 9);
+        QSignalSpy asks(&state, &ExamScreenState::leaveConfirmationRequested);
+        QSignalSpy closes(&state, &ExamScreenState::closeRequested);
+        auto leave = [&](bool asked) {
+            asks.clear();
+            closes.clear();
+            QCOMPARE(state.leaveAsks(), asked);
+            state.leave();
+            QCOMPARE(asks.count(), asked ? 1 : 0);
+            QCOMPARE(closes.count(), asked ? 0 : 1);
+        };
+        leave(false); // nothing answered yet
+        state.pick(0);
+        leave(true);
+        state.weiter();
+        leave(true); // one answer given, none marked on the second question
+        closes.clear();
+        state.confirmLeave();
+        QCOMPARE(closes.count(), 1);
+        for (int n = 1; n < state.count(); ++n) {
+            state.pick(0);
+            state.weiter();
+        }
+        QCOMPARE(state.view(), View::Result);
+        leave(false);
+    }
+
+    // The percentage shown is rounded, and the grade read from it.
+    void roundedScore()
+    {
+        ExamScreenState state;
+        openExam(state, 5);
+        answerAll(state, 26);
+        QCOMPARE(state.scoreText(), QString("26 von 30 richtig (87 %)"));
+        QCOMPARE(state.gradeText(), QString("Note 2 – gut"));
     }
 
     // The next exam reads what this one drew: every letter the other way round.
@@ -165,6 +210,7 @@ private slots:
         state.open();
         QTRY_COMPARE(state.view(), View::Failed);
         QVERIFY(!state.errorText().isEmpty());
+        QVERIFY(!state.leaveAsks());
         state.pick(0);
         state.weiter();
         QCOMPARE(state.view(), View::Failed);

@@ -40,10 +40,10 @@ private slots:
         QTest::newRow("slipbox and Bedeutung") << "tzB" << true << true;
         QTest::newRow("switch turned off again") << "toWw" << false << true;
         QTest::newRow("aspect without a way") << "tB" << false << true;
-        QTest::newRow("exam clears training") << "toWp" << true << false;
-        QTest::newRow("back to training after exam") << "toWpt" << false << true;
-        QTest::newRow("training way after exam") << "toWpto" << false << true;
-        QTest::newRow("complete again after exam") << "toWptoB" << true << true;
+        QTest::newRow("exam hides training") << "toWp" << true << false;
+        QTest::newRow("back to training after exam") << "toWpt" << true << true;
+        QTest::newRow("incomplete training after exam") << "toptB" << true << true;
+        QTest::newRow("still incomplete after exam") << "tzpt" << false << true;
         QTest::newRow("training keeps its options") << "tzW" "t" << true << true;
     }
 
@@ -71,22 +71,19 @@ private slots:
         QCOMPARE(changes.count(), controls.size()); // every control rebuilds the form
     }
 
-    void examResetsTheTrainingOptions()
+    void trainingKeepsItsOptionsOverTheExam()
     {
         TrainingOrTestSelectionScreenState state;
         state.chooseTraining();
         state.chooseSlipbox();
-        state.setBedeutungSearched(true);
         state.setWertSearched(true);
         state.chooseExam();
         QCOMPARE(state.mainSelection(), MainSelection::exam);
         state.chooseTraining();
         QCOMPARE(state.mainSelection(), MainSelection::training);
-        QCOMPARE(state.trainingSelection(), TrainingSelection::none);
-        QVERIFY(!state.octavesChosen());
-        QVERIFY(!state.slipboxChosen());
+        QCOMPARE(state.trainingSelection(), TrainingSelection::slipbox);
         QVERIFY(!state.bedeutungSearched());
-        QVERIFY(!state.wertSearched());
+        QVERIFY(state.wertSearched());
     }
 
     // "Start" by choice: the page to open and its configuration.

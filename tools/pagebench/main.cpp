@@ -9,6 +9,12 @@
 //     stand-in page that only shows one text; the two alternate opening by
 //     opening, and the ratio is printed.
 //
+//   korvalin-pagebench first-visit [RUNS]
+//     From the press on the welcome page's button to the first frame that
+//     shows the levels overview, the first time in a process and the second
+//     time; the second visit is the floor. Each of RUNS processes (default 11)
+//     gives one of each; the medians and their ratio are printed.
+//
 //   korvalin-pagebench soak [COUNT]
 //     One process opens and closes COUNT training units (answering a few
 //     tasks each) and COUNT puzzles (placing a few chips each) and prints its
@@ -28,6 +34,7 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QtQml/qqml.h>
@@ -310,6 +317,76 @@ void firstTask(Bench &bench, const QString &title, const QString &overviewRoute,
     print(QStringLiteral("    then that frame on screen    %1, floor %2").arg(ms(median(real.painted)), ms(median(floor.painted))));
 }
 
+// One process: the levels overview opened three times from the welcome
+// page, each opening as one line "visit N created data ready painted frames".
+void firstVisitOnce(Bench &bench)
+{
+    bench.closeTo(1);
+    QTest::qWait(1500); // the welcome page's first frames and its card row
+    for (int visit = 1; visit <= 3; ++visit) {
+        QQuickItem *button = findVisible(bench.current(), QStringLiteral("welcomeNextButton"));
+        if (!button)
+            fail(QStringLiteral("no button on the welcome page"));
+        const Bench::Opening o = bench.pressUntilPainted(button, QStringLiteral("levelText1"));
+        print(QStringLiteral("visit %1 %2 %3 %4 %5 %6")
+                  .arg(visit)
+                  .arg(o.created)
+                  .arg(o.data)
+                  .arg(o.ready)
+                  .arg(o.painted)
+                  .arg(o.frames));
+        bench.settle();
+        QTest::qWait(300);
+        bench.closeTo(1);
+        QTest::qWait(500);
+    }
+}
+
+// RUNS processes of firstVisitOnce; the first visit beside the second.
+void firstVisit(int runs)
+{
+    struct Series
+    {
+        std::vector<double> created, ready, painted, frames;
+    } visits[2];
+    for (int run = 0; run < runs; ++run) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("first-visit-once")});
+        if (!child.waitForFinished(120000) || child.exitCode() != 0)
+            fail(QStringLiteral("run %1 did not finish").arg(run + 1));
+        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> f = line.split(' ');
+            if (f.size() != 7 || f[0] != "visit" || f[1].toInt() < 1 || f[1].toInt() > 2)
+                continue;
+            Series &v = visits[f[1].toInt() - 1];
+            v.created.push_back(f[2].toDouble());
+            v.ready.push_back(f[4].toDouble() - f[2].toDouble());
+            v.painted.push_back(f[5].toDouble());
+            v.frames.push_back(f[6].toDouble());
+        }
+    }
+    if (visits[0].painted.empty() || visits[1].painted.empty())
+        fail(QStringLiteral("no visits measured"));
+    auto ms = [](double v) { return QString::number(v, 'f', 1).rightJustified(7) + QStringLiteral(" ms"); };
+    const double first = median(visits[0].painted), second = median(visits[1].painted);
+    print(QStringLiteral("levels overview, press to first frame: first visit %1, second %2 (floor), %3x (goal <= 1.5x)")
+              .arg(ms(first), ms(second), QString::number(first / second, 'f', 2)));
+    print(QStringLiteral("    press to page created        %1, second %2")
+              .arg(ms(median(visits[0].created)), ms(median(visits[1].created))));
+    print(QStringLiteral("    then a frame prepared with it%1, second %2")
+              .arg(ms(median(visits[0].ready)), ms(median(visits[1].ready))));
+    print(QStringLiteral("    frames drawn before it       %1, second %2")
+              .arg(median(visits[0].frames), 4, 'f', 0)
+              .arg(median(visits[1].frames), 4, 'f', 0));
+    print(QStringLiteral("    each first visit             %1").arg([&] {
+        QStringList all;
+        for (double v : visits[0].painted)
+            all.append(QString::number(v, 'f', 0));
+        return all.join(u' ');
+    }()));
+}
+
 qint64 residentKb()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -396,9 +473,19 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     const QString mode = args.value(0, QStringLiteral("first-task"));
-    if (mode != QLatin1String("first-task") && mode != QLatin1String("soak"))
-        fail(QStringLiteral("usage: korvalin-pagebench first-task [RUNS] | soak [COUNT]"));
-    const int number = std::max(1, args.value(1, mode == QLatin1String("soak") ? QStringLiteral("300") : QStringLiteral("21")).toInt());
+    const QStringList modes = {QStringLiteral("first-task"), QStringLiteral("first-visit"), QStringLiteral("soak"),
+                               QStringLiteral("first-visit-once")};
+    if (!modes.contains(mode))
+        fail(QStringLiteral("usage: korvalin-pagebench first-task [RUNS] | first-visit [RUNS] | soak [COUNT]"));
+    const QString byDefault = mode == QLatin1String("soak")          ? QStringLiteral("300")
+                              : mode == QLatin1String("first-visit") ? QStringLiteral("11")
+                                                                     : QStringLiteral("21");
+    const int number = std::max(1, args.value(1, byDefault).toInt());
+    // The processes it starts measure; this one only counts.
+    if (mode == QLatin1String("first-visit")) {
+        firstVisit(number);
+        return 0;
+    }
 
     // Console lines of the program would dominate the figures.
     Console::setSink([](const QString &) {});
@@ -424,6 +511,8 @@ int main(int argc, char *argv[])
                   floor, number);
         firstTask(bench, QStringLiteral("puzzle א, press to first chip     "), QStringLiteral("/level04"),
                   QStringLiteral("runeCell"), "label", QStringLiteral("א"), QStringLiteral("choiceChip"), floor, number);
+    } else if (mode == QLatin1String("first-visit-once")) {
+        firstVisitOnce(bench);
     } else {
         soak(bench, bench.engine(), number);
     }

@@ -5,12 +5,14 @@ import Korvalin
 // The exam ("Prüfung"): one question at a time without a verdict, then the
 // result. Everything it shows and decides comes from ExamScreenState.
 // Keys: 1-9 pick the option at that place, arrows and Tab walk the options,
-// Return or Space picks the focused one or presses "Weiter", Escape leaves.
+// Return or Space picks the focused one or presses "Weiter", Escape leaves
+// (asking first while answers would be lost).
 FocusScope {
     id: page
     objectName: "ExamScreen"
 
     readonly property alias exam: state
+    readonly property alias leaveDialog: leaveDialog
     readonly property bool desktop: Layout.desktop
 
     Accessible.role: Accessible.Pane
@@ -19,6 +21,8 @@ FocusScope {
     ExamScreenState {
         id: state
         onChanged: page.followFocus()
+        onLeaveConfirmationRequested: leaveDialog.open()
+        onCloseRequested: page.close()
     }
     Component.onCompleted: state.open()
 
@@ -85,8 +89,18 @@ FocusScope {
         onBack: page.close()
     }
 
+    ExamLeaveDialog {
+        id: leaveDialog
+        exam: state
+        textSize: page.desktop ? page.height * 0.03 : 15
+        onAccepted: state.confirmLeave()
+        onClosed: page.followFocus()
+    }
+
     BackButton {
         id: back
         objectName: "backButton"
+        closesPage: false
+        onClicked: state.leave()
     }
 }

@@ -27,6 +27,7 @@ Column {
             required property string picked
             required property string rightAnswer
             required property bool answersHebrew
+            required property string spoken
 
             width: list.width
             height: lines.height + list.textSize
@@ -38,8 +39,7 @@ Column {
             onActiveFocusChanged: if (activeFocus) list.focusMoved(entry)
 
             Accessible.role: Accessible.ListItem
-            Accessible.name: "Frage " + number + ": " + prompt + " " + task + ". Deine Antwort: " + picked
-                             + ". Richtig: " + right + "."
+            Accessible.name: spoken
 
             Column {
                 id: lines

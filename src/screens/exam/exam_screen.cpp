@@ -59,6 +59,10 @@ QVariant ExamMistakeModel::data(const QModelIndex &index, int role) const
         return q.right;
     case AnswersHebrewRole:
         return Hebrew::isHebrewText(q.right);
+    case SpokenRole:
+        // What a screen reader says for the whole entry.
+        return QStringLiteral("Frage %1: %2 %3. Deine Antwort: %4. Richtig: %5.")
+            .arg(QString::number(n + 1), ExamScreenState::promptOf(q.aspect, q.direction), q.task, q.picked, q.right);
     }
     return {};
 }
@@ -66,7 +70,8 @@ QVariant ExamMistakeModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> ExamMistakeModel::roleNames() const
 {
     return {{NumberRole, "number"}, {PromptRole, "prompt"}, {TaskRole, "task"}, {TaskHebrewRole, "taskHebrew"},
-            {PickedRole, "picked"}, {RightRole, "rightAnswer"},   {AnswersHebrewRole, "answersHebrew"}};
+            {PickedRole, "picked"}, {RightRole, "rightAnswer"},   {AnswersHebrewRole, "answersHebrew"},
+            {SpokenRole, "spoken"}};
 }
 
 void ExamMistakeModel::reset()
@@ -179,6 +184,16 @@ void ExamScreenState::weiter()
     finish();
 }
 
+void ExamScreenState::leave()
+{
+    if (leaveAsks())
+        emit leaveConfirmationRequested();
+    else
+        emit closeRequested();
+}
+
+void ExamScreenState::confirmLeave() { emit closeRequested(); }
+
 void ExamScreenState::finish()
 {
     setView(View::Result);
@@ -228,7 +243,10 @@ QString ExamScreenState::scoreText() const
 {
     if (m_questions.isEmpty())
         return {};
-    return QStringLiteral("%1 von %2 richtig (%3 %)").arg(correctCount()).arg(count()).arg(correctCount() * 100 / count());
+    return QStringLiteral("%1 von %2 richtig (%3 %)")
+        .arg(correctCount())
+        .arg(count())
+        .arg(ExamGrading::percent(correctCount(), count()));
 }
 
 QString ExamScreenState::gradeText() const

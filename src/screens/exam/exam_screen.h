@@ -22,7 +22,7 @@ class ExamMistakeModel : public QAbstractListModel
     QML_ANONYMOUS
 
 public:
-    enum Role { NumberRole = Qt::UserRole + 1, PromptRole, TaskRole, TaskHebrewRole, PickedRole, RightRole, AnswersHebrewRole };
+    enum Role { NumberRole = Qt::UserRole + 1, PromptRole, TaskRole, TaskHebrewRole, PickedRole, RightRole, AnswersHebrewRole, SpokenRole };
 
     explicit ExamMistakeModel(ExamScreenState *state);
 
@@ -65,6 +65,11 @@ class ExamScreenState : public QObject
     Q_PROPERTY(QString mistakesHeading READ mistakesHeading NOTIFY changed)
     Q_PROPERTY(ExamMistakeModel *mistakes READ mistakes CONSTANT)
     Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
+    Q_PROPERTY(bool leaveAsks READ leaveAsks NOTIFY changed)
+    Q_PROPERTY(QString leaveQuestion READ leaveQuestion CONSTANT)
+    Q_PROPERTY(QString leaveDetail READ leaveDetail CONSTANT)
+    Q_PROPERTY(QString leaveConfirmLabel READ leaveConfirmLabel CONSTANT)
+    Q_PROPERTY(QString leaveStayLabel READ leaveStayLabel CONSTANT)
 
 public:
     // Loading: letters and the last draw are read. Failed: the letters could
@@ -86,6 +91,11 @@ public:
     Q_INVOKABLE void pick(int index);
     // Takes the pick and moves on; after the last question, the result.
     Q_INVOKABLE void weiter();
+    // The back arrow, Escape or Back: asks first while answers would be
+    // lost (leaveConfirmationRequested), else closes (closeRequested).
+    Q_INVOKABLE void leave();
+    // The learner confirmed leaving in the question.
+    Q_INVOKABLE void confirmLeave();
 
     View view() const { return m_view; }
     int number() const { return m_index + 1; }
@@ -106,6 +116,14 @@ public:
     QString mistakesHeading() const;
     ExamMistakeModel *mistakes() const { return m_mistakes; }
     QString errorText() const { return m_errorText; }
+    // Once the exam is answered in part: a pick marked or an answer given,
+    // and the result not yet reached. Before that nothing would be lost; the
+    // result is already in the record.
+    bool leaveAsks() const { return m_view == View::Question && (m_index > 0 || !m_chosen.isEmpty()); }
+    static QString leaveQuestion() { return QStringLiteral("Prüfung abbrechen?"); }
+    static QString leaveDetail() { return QStringLiteral("Deine Antworten gehen verloren."); }
+    static QString leaveConfirmLabel() { return QStringLiteral("Ja, abbrechen"); }
+    static QString leaveStayLabel() { return QStringLiteral("Nein, weitermachen"); }
 
     const QList<ExamQuestion> &questions() const { return m_questions; }
     const ExamQuestion *current() const;
@@ -123,6 +141,9 @@ signals:
     void changed();
     // The finished exam is in the record.
     void stored();
+    void leaveConfirmationRequested();
+    // The page is to close.
+    void closeRequested();
 
 private:
     void setView(View view);

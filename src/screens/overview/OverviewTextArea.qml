@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Korvalin
 
 // The 13 items of the text area: title, paragraphs, level table, octave
@@ -62,7 +63,9 @@ Column {
         width: area.desktop ? 0.9 * area.hc : area.windowWidth * (area.landscape ? 0.7 : 0.9)
         height: implicitWidth > 0 ? width * implicitHeight / implicitWidth : 0
         fillMode: Image.Stretch
-        sourceSize.width: 1600
+        // Decoded at the width shown (in steps, so a resize rarely decodes
+        // again): its full 1600 took a fifth of the page's opening, every time.
+        sourceSize.width: Math.ceil(Math.max(1, width) * Screen.devicePixelRatio / 128) * 128
         smooth: true
         mipmap: true
         Accessible.role: Accessible.Graphic

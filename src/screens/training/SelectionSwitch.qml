@@ -13,10 +13,14 @@ Item {
     height: Math.max(label.implicitHeight, sw.implicitHeight, 40)
     Label {
         id: label
+        objectName: "label" + row.text
         x: 50
         anchors.verticalCenter: parent.verticalCenter
         font.pixelSize: 16
         color: "black"
+        // The word is part of the switch, as a radio button's text is.
+        TapHandler { onTapped: row.toggled(!row.on) }
+        HoverHandler { cursorShape: Qt.PointingHandCursor }
     }
     Switch {
         id: sw

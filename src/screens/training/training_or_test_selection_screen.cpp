@@ -21,17 +21,15 @@ bool TrainingOrTestSelectionScreenState::startEnabled() const
 
 void TrainingOrTestSelectionScreenState::chooseTraining()
 {
-    // The training options keep whatever they were; only the exam clears them.
     m_mainSelection = MainSelection::training;
     emit changed();
 }
 
+// The training options stay as they were: a learner who looks at the exam
+// and comes back finds the training set up as before.
 void TrainingOrTestSelectionScreenState::chooseExam()
 {
     m_mainSelection = MainSelection::exam;
-    m_trainingSelection = TrainingSelection::none;
-    m_bedeutungSearched = false;
-    m_wertSearched = false;
     emit changed();
 }
 

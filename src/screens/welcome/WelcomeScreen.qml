@@ -86,6 +86,13 @@ FocusScope {
     WelcomeScreenState {
         id: welcome
         window: page.Window.window
+        // The button's page is made ready while the learner reads this one.
+        // Not rehearsed on phones: there its start copies the documents.
+        onShownChanged: {
+            const stack = page.StackView.view
+            if (shown && stack && typeof stack.prepareScreen === "function")
+                stack.prepareScreen("TrainingLevelsOverview", page.desktop)
+        }
     }
 
     Background {

@@ -4,8 +4,8 @@ import QtQuick.Window
 import Korvalin
 
 // The full view of one letter card on the chalkboard. The card flies in from
-// its place in the row and back there on closing; a tap anywhere, Escape,
-// Return or Space closes the view.
+// its place in the row and back there on closing; the back arrow, a tap
+// anywhere, Escape, Return or Space closes the view.
 FocusScope {
     id: page
     objectName: "WelcomeScreenCardDetail"
@@ -108,6 +108,14 @@ FocusScope {
     // The whole page closes it, outside the picture too.
     TapHandler {
         onTapped: page.close()
+    }
+
+    // The visible way out, where every page has it; the card flies back first.
+    BackButton {
+        objectName: "detailCloseButton"
+        closesPage: false
+        visible: page.progress === 1 && !page.closing
+        onClicked: page.close()
     }
 
     focus: true

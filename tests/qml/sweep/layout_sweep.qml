@@ -36,6 +36,8 @@ TestCase {
         {name: "error page", route: "/nope"},
         {name: "card box", screen: "CardBoxScreen", props: {aspects: ["bedeutung", "zahl"], focusLetters: []}},
         {name: "exam question", screen: "ExamScreen"},
+        {name: "exam leave dialog", screen: "ExamScreen",
+         then: p => p.leaveDialog.open(), until: p => p.leaveDialog.opened},
         {name: "exam result", screen: "ExamScreen", then: playExam,
          until: p => p.exam.view === ExamScreenState.Result},
         {name: "options", screen: "OptionsScreen"},
