@@ -9,6 +9,7 @@
 #include "widgets/course_fonts.h"
 #include "widgets/layout_mode.h"
 
+#include <QAccessible>
 #include <QColor>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -34,6 +35,17 @@ public:
         const Value value = Tasks::runBlocking(gDB().fetchAdditionalTask(
             letter, getAlephbetDBColObj(QStringLiteral("hebr_buchstabe")), getAlephbetDBColObj(aspect)));
         return value.value_or(QString());
+    }
+    // Runs an action through the accessibility interface, as a screen reader
+    // does ("Press", "Toggle"); false when the item does not offer it.
+    Q_INVOKABLE bool accessibleAction(QObject *item, const QString &action) const
+    {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(item);
+        QAccessibleActionInterface *actions = face ? face->actionInterface() : nullptr;
+        if (!actions || !actions->actionNames().contains(action))
+            return false;
+        actions->doAction(action);
+        return true;
     }
     // Shows a notice as the record would raise it.
     Q_INVOKABLE void raiseNotice(QObject *notice, const QString &text, const QString &detail) const

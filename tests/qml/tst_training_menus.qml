@@ -202,7 +202,7 @@ TestCase {
         verify(!one(page, "switchBedeutung").checked)
 
         // "Start" opens the chosen way of training.
-        mouseClick(one(page, "radioSlipbox"))
+        mouseClick(one(page, "radioCardBox"))
         mouseClick(one(page, "labelBedeutung"))
         verify(start.enabled)
         mouseClick(start)
@@ -215,6 +215,39 @@ TestCase {
         tryCompare(o.frame.stack, "busy", false)
         compare(o.frame.stack.currentItem, page)
         mouseClick(one(page, "optionsButton"))
+        tryCompare(o.frame.stack, "busy", false)
+        compare(o.frame.stack.currentItem.objectName, "OptionsScreen")
+    }
+
+    // A screen reader works the form through its controls' actions, each
+    // doing what a click does.
+    function test_optionFormByAccessibleActions() {
+        const o = open("/levelmenu")
+        const page = o.page
+        const start = one(page, "startButton")
+        verify(probe.accessibleAction(one(page, "radioTraining"), "Toggle"))
+        verify(one(page, "radioTraining").checked)
+        verify(probe.accessibleAction(one(page, "radioCardBox"), "Press"))
+        verify(probe.accessibleAction(one(page, "switchWert"), "Toggle"))
+        verify(one(page, "switchWert").checked)
+        verify(start.enabled)
+        verify(probe.accessibleAction(one(page, "switchWert"), "Press"))
+        verify(!one(page, "switchWert").checked)
+        verify(!start.enabled)
+
+        verify(probe.accessibleAction(one(page, "radioExam"), "Toggle"))
+        verify(one(page, "radioExam").checked)
+        verify(!one(page, "radioTraining").checked)
+        verify(start.enabled)
+        verify(probe.accessibleAction(start, "Press"))
+        tryCompare(o.frame.stack, "depth", 3)
+        tryCompare(o.frame.stack, "busy", false)
+        compare(o.frame.stack.currentItem.objectName, "ExamScreen")
+        o.frame.stack.pop()
+        tryCompare(o.frame.stack, "busy", false)
+
+        verify(probe.accessibleAction(one(page, "optionsButton"), "Press"))
+        tryCompare(o.frame.stack, "depth", 3)
         tryCompare(o.frame.stack, "busy", false)
         compare(o.frame.stack.currentItem.objectName, "OptionsScreen")
     }

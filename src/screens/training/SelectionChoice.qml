@@ -14,8 +14,11 @@ RadioButton {
     bottomPadding: topPadding
     font.pixelSize: 16
     focusPolicy: Qt.StrongFocus
-    // The state decides; a click only asks it.
+    // The state decides; a click only asks it, and so does a screen reader's
+    // action (left to Qt, it would flip `checked` behind the state's back).
     Binding on checked { value: radio.chosen }
+    Accessible.onToggleAction: radio.clicked()
+    Accessible.onPressAction: radio.clicked()
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
     indicator: Rectangle {

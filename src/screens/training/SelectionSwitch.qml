@@ -30,6 +30,10 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         focusPolicy: Qt.StrongFocus
         Accessible.name: row.text
+        // A screen reader's actions ask the form, as a click does; without
+        // these Qt would flip `checked` behind the form's back.
+        Accessible.onToggleAction: row.toggled(!row.on)
+        Accessible.onPressAction: row.toggled(!row.on)
         Binding on checked { value: row.on }
         onToggled: row.toggled(checked)
         Keys.onReturnPressed: { sw.toggle(); sw.toggled() }

@@ -56,6 +56,7 @@ Page {
             ToolTip.visible: hovered || visualFocus
             ToolTip.text: "Optionen"
             Accessible.name: "Optionen"
+            Accessible.onPressAction: options.clicked()
             contentItem: SelectionGear { color: "white"; hub: page.active }
             background: Rectangle {
                 radius: width / 2
@@ -101,12 +102,12 @@ Page {
                 width: parent.width
                 Item { width: 30; height: 1 }
                 SelectionChoice {
-                    objectName: "radioSlipbox"
+                    objectName: "radioCardBox"
                     accent: page.active
                     width: parent.width - 30
                     text: "Zettelkasten"
-                    chosen: state.slipboxChosen
-                    onClicked: state.chooseSlipbox()
+                    chosen: state.cardBoxChosen
+                    onClicked: state.chooseCardBox()
                 }
             }
             SelectionSwitch {
@@ -141,6 +142,7 @@ Page {
             focusPolicy: Qt.StrongFocus
             font.pixelSize: 16
             Accessible.name: text
+            Accessible.onPressAction: if (enabled) clicked()
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
             contentItem: Text {
