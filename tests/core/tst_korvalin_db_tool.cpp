@@ -304,7 +304,7 @@ private slots:
     void recordExportAndImport()
     {
         const QString home1 = dir.filePath("home1"), home2 = dir.filePath("home2");
-        const QString record1 = home1 + "/korvalin-trainer/Lernstand.db";
+        const QString record1 = home1 + "/" KORVALIN_APP_ID "/Lernstand.db";
         {
             LearnerRecord record(record1);
             const QDateTime t(QDate(2026, 12, 1), QTime(10, 0), Qt::UTC);
@@ -321,7 +321,7 @@ private slots:
         const Run imported = korvalinDb({"record", "import", saved}, home2);
         QCOMPARE(imported.exitCode, 0);
         QCOMPARE(imported.out.trimmed(), QString("added: 1 unit results, 1 answers, 0 puzzles, 1 exams, 1 cards"));
-        QVERIFY(QFile::exists(home2 + "/korvalin-trainer/Lernstand.db"));
+        QVERIFY(QFile::exists(home2 + "/" KORVALIN_APP_ID "/Lernstand.db"));
         QCOMPARE(korvalinDb({"record", "import", saved}, home2).out.trimmed(),
                  QString("added: 0 unit results, 0 answers, 0 puzzles, 0 exams, 0 cards"));
 

@@ -100,7 +100,7 @@ TestCase {
     // ---- tests ------------------------------------------------------------------
 
     function test_roundWithTheMouseLeftAndContinued() {
-        let o = startTraining("radioSlipbox", ["switchWert"])
+        let o = startTraining("radioCardBox", ["switchWert"])
         compare(o.page.objectName, "CardBoxScreen")
         waitForCard(o.page)
         compare(one(o.page, "cardBoxTitle").text, "Zettelkasten: Wert")
@@ -133,7 +133,7 @@ TestCase {
         // Left with the fourth card on screen; the next opening goes on there.
         keyClick(Qt.Key_Escape)
         tryCompare(o.frame.stack, "depth", 2)
-        o = startTraining("radioSlipbox", ["switchWert"])
+        o = startTraining("radioCardBox", ["switchWert"])
         waitForCard(o.page)
         compare(cardNumber(o.page), [4, total])
         compare(one(o.page, "taskText").text, fourth)
@@ -155,7 +155,7 @@ TestCase {
     }
 
     function test_roundWithTheKeyboard() {
-        const o = startTraining("radioSlipbox", ["switchBedeutung", "switchWert"])
+        const o = startTraining("radioCardBox", ["switchBedeutung", "switchWert"])
         const page = o.page
         waitForCard(page)
         compare(one(page, "cardBoxTitle").text, "Zettelkasten: Bedeutung und Wert")
@@ -216,7 +216,7 @@ TestCase {
         testCase.width = data.w
         testCase.height = data.h
         tryVerify(() => testCase.Window.width === data.w && testCase.Window.height === data.h)
-        const o = startTraining("radioSlipbox", ["switchBedeutung", "switchWert"])
+        const o = startTraining("radioCardBox", ["switchBedeutung", "switchWert"])
         waitForCard(o.page)
         mouseClick(chipsOf(o.page).find(c => c !== rightChip(o.page)))
         wait(50)

@@ -22,6 +22,7 @@ void fill(LearnerRecord &record)
     await(record.addUnitResult(UnitResult{"/level01_02", day(1), day(1), 30, 48}));
     await(record.addUnitResult(UnitResult{"/level01_02", day(3), day(3), 40, 48}));
     await(record.addUnitResult(UnitResult{"/level03_04", day(2), day(2), 48, 48}));
+    await(record.addUnitResult(UnitResult{"/level01_01", day(2), day(2), 47, 48}));
     await(record.addPuzzleResult(PuzzleResult{"א", 2, day(4)}));
     await(record.addPuzzleResult(PuzzleResult{"ץ", 0, day(4)}));
     QList<CardBoxCard> cards;
@@ -79,6 +80,8 @@ private slots:
         QCOMPARE(unitOf(state, "Hebr. Buchstabe - Zahl").value("best").toString(), QString("40 von 48 (83 %)"));
         QCOMPARE(unitOf(state, "Hebr. Buchstabe - Zahl").value("when").toString(), QString("am 03.12.2026"));
         QCOMPARE(unitOf(state, "Symbolik Blau - Hebr. Buchstabe").value("best").toString(), QString("48 von 48 (100 %)"));
+        // 97.9 % is shown rounded, as the exam rounds.
+        QCOMPARE(unitOf(state, "Hebr. Buchstabe - Lat. Buchstabe").value("best").toString(), QString("47 von 48 (98 %)"));
         QCOMPARE(unitOf(state, "Hebr. Buchstabe - Name").value("when").toString(), QString("noch nicht abgeschlossen"));
 
         QCOMPARE(state.puzzlesText(), QString("2 von 27 Buchstaben gelöst:"));
@@ -101,7 +104,7 @@ private slots:
         QVERIFY(state.practiseProperties(5).isEmpty());
 
         QCOMPARE(state.resetQuestion(),
-                 QString("Damit wird gelöscht:\n• die besten Ergebnisse von 2 Übungseinheiten\n• 2 gelöste Rätsel\n"
+                 QString("Damit wird gelöscht:\n• die besten Ergebnisse von 3 Übungseinheiten\n• 2 gelöste Rätsel\n"
                          "• der Zettelkasten mit 6 Karten\n• 7 Prüfungen\n• die Zählung von 12 falschen Antworten\n"
                          "Die Einstellung „Karten pro Runde“ bleibt. Das lässt sich nicht rückgängig machen."));
     }
@@ -185,7 +188,7 @@ private slots:
         await(record->reset());
         transfer.load(QUrl::fromLocalFile(saved));
         QTRY_VERIFY(!transfer.busy());
-        QCOMPARE(transfer.message(), QString("3 Einheiten, 13 Antworten, 2 Rätsel, 7 Prüfungen, 6 Karten übernommen."));
+        QCOMPARE(transfer.message(), QString("4 Einheiten, 13 Antworten, 2 Rätsel, 7 Prüfungen, 6 Karten übernommen."));
         QVERIFY(!transfer.failed());
         QCOMPARE(loaded.size(), 1);
 

@@ -37,7 +37,7 @@ private slots:
         QTest::newRow("training alone") << "t" << false << true;
         QTest::newRow("octaves, both off") << "to" << false << true;
         QTest::newRow("octaves and Wert") << "toW" << true << true;
-        QTest::newRow("slipbox and Bedeutung") << "tzB" << true << true;
+        QTest::newRow("card box and Bedeutung") << "tzB" << true << true;
         QTest::newRow("switch turned off again") << "toWw" << false << true;
         QTest::newRow("aspect without a way") << "tB" << false << true;
         QTest::newRow("exam hides training") << "toWp" << true << false;
@@ -59,7 +59,7 @@ private slots:
             case 't': state.chooseTraining(); break;
             case 'p': state.chooseExam(); break;
             case 'o': state.chooseOctaves(); break;
-            case 'z': state.chooseSlipbox(); break;
+            case 'z': state.chooseCardBox(); break;
             case 'B': state.setBedeutungSearched(true); break;
             case 'b': state.setBedeutungSearched(false); break;
             case 'W': state.setWertSearched(true); break;
@@ -75,7 +75,7 @@ private slots:
     {
         TrainingOrTestSelectionScreenState state;
         state.chooseTraining();
-        state.chooseSlipbox();
+        state.chooseCardBox();
         state.setWertSearched(true);
         state.chooseExam();
         QCOMPARE(state.mainSelection(), MainSelection::exam);
@@ -112,7 +112,7 @@ private slots:
             switch (c.toLatin1()) {
             case 't': state.chooseTraining(); break;
             case 'o': state.chooseOctaves(); break;
-            case 'z': state.chooseSlipbox(); break;
+            case 'z': state.chooseCardBox(); break;
             case 'B': state.setBedeutungSearched(true); break;
             case 'W': state.setWertSearched(true); break;
             }

@@ -1,5 +1,6 @@
 #include "options_screen.h"
 
+#include "game/exam_composer.h"
 #include "models/training_units.h"
 #include "platform/tasks.h"
 #include "record/learner_record.h"
@@ -33,7 +34,6 @@ QCoro::Task<RecordAtAGlance> readRecord(LearnerRecord *record)
 
 const QString readOnlyNote = QStringLiteral("Der Lernstand ist schreibgeschützt und kann nicht zurückgesetzt werden.");
 
-QString percentOf(int correct, int total) { return total > 0 ? QString::number(correct * 100 / total) : QString(); }
 
 // "Zahl" for one, "Zahlen" for several: German needs the counted word.
 QString counted(int n, const char *one, const char *many)
@@ -78,7 +78,7 @@ void OptionsScreenState::refresh()
                     {QStringLiteral("best"), done ? QStringLiteral("%1 von %2 (%3 %)")
                                                         .arg(it->correct)
                                                         .arg(it->total)
-                                                        .arg(percentOf(it->correct, it->total))
+                                                        .arg(ExamGrading::percent(it->correct, it->total))
                                                   : QStringLiteral("–")},
                     {QStringLiteral("when"), done ? QStringLiteral("am ") + dateText(it->finishedAt)
                                                   : QStringLiteral("noch nicht abgeschlossen")}});

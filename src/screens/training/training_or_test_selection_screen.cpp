@@ -39,7 +39,7 @@ void TrainingOrTestSelectionScreenState::chooseOctaves()
     emit changed();
 }
 
-void TrainingOrTestSelectionScreenState::chooseSlipbox()
+void TrainingOrTestSelectionScreenState::chooseCardBox()
 {
     m_trainingSelection = TrainingSelection::slipbox;
     emit changed();

@@ -18,7 +18,7 @@ class TrainingOrTestSelectionScreenState : public QObject
     Q_PROPERTY(bool trainingChosen READ trainingChosen NOTIFY changed)
     Q_PROPERTY(bool examChosen READ examChosen NOTIFY changed)
     Q_PROPERTY(bool octavesChosen READ octavesChosen NOTIFY changed)
-    Q_PROPERTY(bool slipboxChosen READ slipboxChosen NOTIFY changed)
+    Q_PROPERTY(bool cardBoxChosen READ cardBoxChosen NOTIFY changed)
     Q_PROPERTY(bool bedeutungSearched READ bedeutungSearched WRITE setBedeutungSearched NOTIFY changed)
     Q_PROPERTY(bool wertSearched READ wertSearched WRITE setWertSearched NOTIFY changed)
     Q_PROPERTY(QString bedeutungLabel READ bedeutungLabel CONSTANT)
@@ -35,7 +35,7 @@ public:
     bool trainingChosen() const { return m_mainSelection == MainSelection::training; }
     bool examChosen() const { return m_mainSelection == MainSelection::exam; }
     bool octavesChosen() const { return m_trainingSelection == TrainingSelection::octaves; }
-    bool slipboxChosen() const { return m_trainingSelection == TrainingSelection::slipbox; }
+    bool cardBoxChosen() const { return m_trainingSelection == TrainingSelection::slipbox; }
     bool bedeutungSearched() const { return m_bedeutungSearched; }
     bool wertSearched() const { return m_wertSearched; }
     QString bedeutungLabel() const { return m_aspectLabels.value(SearchedAspect::bedeutung); }
@@ -46,7 +46,7 @@ public:
     Q_INVOKABLE void chooseTraining();
     Q_INVOKABLE void chooseExam();
     Q_INVOKABLE void chooseOctaves();
-    Q_INVOKABLE void chooseSlipbox();
+    Q_INVOKABLE void chooseCardBox();
     void setBedeutungSearched(bool on);
     void setWertSearched(bool on);
 
