@@ -170,8 +170,8 @@ ForeignRecord readForeignRecord(const QString &path)
         checkStructure(file);
         readRows(file, record);
     } catch (const SqliteError &e) {
-        QString problem = e.message();
-        problem.replace(QDir::toNativeSeparators(copy), shown);
+        // The learner reads this line: the chosen file and, in German, what SQLite found.
+        const QString problem = problemText(path, e.code());
         if (e.primaryCode() == SQLITE_NOTADB)
             refuse(Outcome::NotARecord, problem);
         refuse(Outcome::Damaged, problem);
