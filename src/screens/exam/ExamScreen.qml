@@ -4,8 +4,7 @@ import Korvalin
 
 // The exam ("Prüfung"): one question at a time without a verdict, then the
 // result. Everything it shows and decides comes from ExamScreenState.
-// Keys: 1-9 pick the option at that place, arrows and Tab walk the options,
-// Return or Space picks the focused one or presses "Weiter", Escape leaves.
+// The questions take the question page's keys; Escape leaves.
 FocusScope {
     id: page
     objectName: "ExamScreen"
@@ -36,6 +35,9 @@ FocusScope {
         else if (!page.activeFocus)
             page.forceActiveFocus()
     }
+
+    // The question's keys work wherever on the page the focus is.
+    Keys.forwardTo: [question]
 
     Background {
         anchors.fill: parent
