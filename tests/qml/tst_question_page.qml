@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtTest
+import "items.js" as Items
 import Korvalin
 
 // The question page on its own, with eight plain chips: its key map, and a
@@ -36,23 +37,11 @@ TestCase {
         }
     }
 
-    function chipsOf(page) {
-        const found = []
-        const pending = [page]
-        while (pending.length > 0) {
-            const it = pending.shift()
-            if (it.objectName === "choiceChip")
-                found.push(it)
-            for (let i = 0; i < it.children.length; ++i)
-                pending.push(it.children[i])
-        }
-        return found.sort((a, b) => a.index - b.index)
-    }
     function open(properties) {
         const page = createTemporaryObject(pageComponent, testCase, properties)
         verify(page)
         page.forceActiveFocus()
-        tryVerify(() => chipsOf(page).length === 8)
+        tryVerify(() => Items.chipsOf(page).length === 8)
         return page
     }
 
@@ -79,7 +68,7 @@ TestCase {
         compare(page.picks, data.picks)
         compare(page.weiters, data.weiters)
         const weiter = findChild(page, "weiterButton")
-        const focused = weiter.activeFocus ? "weiter" : chipsOf(page).some(c => c.activeFocus) ? "chip" : "page"
+        const focused = weiter.activeFocus ? "weiter" : Items.chipsOf(page).some(c => c.activeFocus) ? "chip" : "page"
         compare(focused, data.focus)
     }
 
@@ -88,7 +77,7 @@ TestCase {
     function test_focusIsScrolledIntoView() {
         const page = open({ questionHeight: 900 })
         tryVerify(() => page.interactive) // once the column is laid out
-        const first = chipsOf(page)[0]
+        const first = Items.chipsOf(page)[0]
         verify(first.mapToItem(page, 0, 0).y > page.height)
         keyClick(Qt.Key_Right)
         verify(first.activeFocus)

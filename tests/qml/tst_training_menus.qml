@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtTest
+import "items.js" as Items
 import Korvalin
 
 // The pages that lead to a training unit: the sublevel list of a level in
@@ -34,24 +35,6 @@ TestCase {
         Layout.os = "linux"
     }
 
-    function descendants(item, name) {
-        const found = []
-        const pending = [item]
-        while (pending.length > 0) {
-            const it = pending.shift()
-            if (it.objectName === name && it.visible)
-                found.push(it)
-            for (let i = 0; i < it.children.length; ++i)
-                pending.push(it.children[i])
-        }
-        return found
-    }
-    function one(item, name) {
-        const all = descendants(item, name)
-        verify(all.length === 1, name + ": " + all.length)
-        return all[0]
-    }
-
     function open(route, os, w, h) {
         Layout.os = os || "linux"
         const frame = createTemporaryObject(frameComponent, testCase, { width: w || 1280, height: h || 800 })
@@ -67,9 +50,9 @@ TestCase {
     function test_sublevelButtons() {
         const o = open("/level02_overview")
         compare(o.page.objectName, "TrainingSublevelsScreen")
-        compare(one(o.page, "heading").text, "Training")
-        compare(one(o.page, "levelTitle").text, "Level 2")
-        const buttons = descendants(o.page, "sublevelButton")
+        compare(Items.one(o.page, "heading").text, "Training")
+        compare(Items.one(o.page, "levelTitle").text, "Level 2")
+        const buttons = Items.descendants(o.page, "sublevelButton")
         compare(buttons.map(b => b.text), [
             "Hebr. Buchstabe - Schreibweise", "Hebr. Buchstabe - Bedeutung", "Hebr. Buchstabe - Name",
             "Schreibweise - Hebr. Buchstabe", "Bedeutung - Hebr. Buchstabe", "Name - Hebr. Buchstabe"])
@@ -85,7 +68,7 @@ TestCase {
         tryCompare(o.frame.stack, "depth", 2)
         tryCompare(o.frame.stack, "busy", false)
         // The list's own back button returns to where it was opened from.
-        mouseClick(one(o.page, "backButton"))
+        mouseClick(Items.one(o.page, "backButton"))
         tryCompare(o.frame.stack, "depth", 1)
     }
 
@@ -101,18 +84,18 @@ TestCase {
     function test_desktopSizes(data) {
         const o = open("/level01_overview", "linux", data.w, data.h)
         const hc = Math.min(data.h, 750)
-        const button = descendants(o.page, "sublevelButton")[0]
+        const button = Items.descendants(o.page, "sublevelButton")[0]
         fuzzyCompare(button.width, data.w * 0.4, 0.5)
         fuzzyCompare(button.mapToItem(o.page, 0, 0).x, data.w * 0.3, 0.5)
         fuzzyCompare(button.height, hc * 0.075, 0.01)
         fuzzyCompare(button.fontSize, hc * 0.0375, 0.01)
-        fuzzyCompare(one(o.page, "heading").font.pixelSize, Math.round(hc * 0.075), 1)
-        fuzzyCompare(one(o.page, "gapTop").height, hc * 0.02, 0.01)
-        fuzzyCompare(one(o.page, "gapTitle").height, hc * 0.03, 0.01)
+        fuzzyCompare(Items.one(o.page, "heading").font.pixelSize, Math.round(hc * 0.075), 1)
+        fuzzyCompare(Items.one(o.page, "gapTop").height, hc * 0.02, 0.01)
+        fuzzyCompare(Items.one(o.page, "gapTitle").height, hc * 0.03, 0.01)
         // The gap below each button.
-        const second = descendants(o.page, "sublevelButton")[1]
+        const second = Items.descendants(o.page, "sublevelButton")[1]
         fuzzyCompare(second.mapToItem(o.page, 0, 0).y - button.mapToItem(o.page, 0, 0).y - button.height, hc * 0.05, 0.5)
-        compare(descendants(o.page, "sublevelButton").length, 4)
+        compare(Items.descendants(o.page, "sublevelButton").length, 4)
     }
 
     function test_mobileMarginsFollowTheOrientation_data() {
@@ -123,13 +106,13 @@ TestCase {
     }
     function test_mobileMarginsFollowTheOrientation(data) {
         const o = open("/level03_overview", "android", data.w, data.h)
-        const buttons = descendants(o.page, "sublevelButton")
+        const buttons = Items.descendants(o.page, "sublevelButton")
         compare(buttons.length, 4)
         compare(buttons[0].mapToItem(o.page, 0, 0).x, data.margin)
         compare(buttons[0].width, data.w - 2 * data.margin)
         compare(buttons[0].height, 30)
         compare(buttons[0].fontSize, 16)
-        compare(one(o.page, "heading").font.pixelSize, 34)
+        compare(Items.one(o.page, "heading").font.pixelSize, 34)
         // No gap between the buttons on a phone.
         compare(buttons[1].mapToItem(o.page, 0, 0).y, buttons[0].mapToItem(o.page, 0, 0).y + 30)
         grabImage(o.frame).save("training-level03_overview-" + data.tag + ".png")
@@ -138,15 +121,15 @@ TestCase {
     function test_emptyListShowsTheHeadings() {
         const page = createTemporaryObject(bareSublevels, testCase)
         verify(page)
-        compare(descendants(page, "sublevelButton").length, 0)
-        compare(one(page, "heading").text, "Training")
-        compare(one(page, "levelTitle").text, "Level 9")
+        compare(Items.descendants(page, "sublevelButton").length, 0)
+        compare(Items.one(page, "heading").text, "Training")
+        compare(Items.one(page, "levelTitle").text, "Level 9")
     }
 
     function test_sublevelsByKeyboard() {
         const o = open("/level01_overview")
         keyClick(Qt.Key_Tab)
-        const buttons = descendants(o.page, "sublevelButton")
+        const buttons = Items.descendants(o.page, "sublevelButton")
         verify(buttons[0].activeFocus && buttons[0].visualFocus)
         keyClick(Qt.Key_Down)
         verify(buttons[1].activeFocus)
@@ -161,42 +144,42 @@ TestCase {
     function test_optionForm() {
         const o = open("/levelmenu")
         const page = o.page
-        compare(one(page, "title").text, "Training/Prüfung")
-        compare(one(page, "titleBar").height, 40)
-        compare(one(page, "optionsButton").ToolTip.text, "Optionen")
-        const start = one(page, "startButton")
-        compare(descendants(page, "trainingOptions").length, 0) // hidden on opening
+        compare(Items.one(page, "title").text, "Training/Prüfung")
+        compare(Items.one(page, "titleBar").height, 40)
+        compare(Items.one(page, "optionsButton").ToolTip.text, "Optionen")
+        const start = Items.one(page, "startButton")
+        compare(Items.descendants(page, "trainingOptions").length, 0) // hidden on opening
         verify(!start.enabled)
         grabImage(o.frame).save("training-levelmenu-opened.png")
 
-        mouseClick(one(page, "radioExam"))
+        mouseClick(Items.one(page, "radioExam"))
         verify(start.enabled)
-        verify(one(page, "radioExam").checked)
+        verify(Items.one(page, "radioExam").checked)
 
-        mouseClick(one(page, "radioTraining"))
-        verify(one(page, "trainingOptions"))
-        verify(!one(page, "radioExam").checked)
+        mouseClick(Items.one(page, "radioTraining"))
+        verify(Items.one(page, "trainingOptions"))
+        verify(!Items.one(page, "radioExam").checked)
         verify(!start.enabled)
-        mouseClick(one(page, "radioOctaves"))
+        mouseClick(Items.one(page, "radioOctaves"))
         verify(!start.enabled) // both switches off
-        mouseClick(one(page, "switchWert"))
+        mouseClick(Items.one(page, "switchWert"))
         verify(start.enabled)
-        verify(one(page, "switchWert").checked)
+        verify(Items.one(page, "switchWert").checked)
         grabImage(o.frame).save("training-levelmenu-training.png")
 
         // The exam resets the training options; they come back cleared.
-        mouseClick(one(page, "radioExam"))
-        compare(descendants(page, "trainingOptions").length, 0)
-        mouseClick(one(page, "radioTraining"))
-        verify(!one(page, "radioOctaves").checked)
-        verify(!one(page, "radioSlipbox").checked)
-        verify(!one(page, "switchWert").checked)
-        verify(!one(page, "switchBedeutung").checked)
+        mouseClick(Items.one(page, "radioExam"))
+        compare(Items.descendants(page, "trainingOptions").length, 0)
+        mouseClick(Items.one(page, "radioTraining"))
+        verify(!Items.one(page, "radioOctaves").checked)
+        verify(!Items.one(page, "radioSlipbox").checked)
+        verify(!Items.one(page, "switchWert").checked)
+        verify(!Items.one(page, "switchBedeutung").checked)
         verify(!start.enabled)
 
         // "Start" opens the chosen way of training.
-        mouseClick(one(page, "radioSlipbox"))
-        mouseClick(one(page, "switchBedeutung"))
+        mouseClick(Items.one(page, "radioSlipbox"))
+        mouseClick(Items.one(page, "switchBedeutung"))
         verify(start.enabled)
         mouseClick(start)
         tryCompare(o.frame.stack, "depth", 3)
@@ -207,7 +190,7 @@ TestCase {
         tryCompare(o.frame.stack, "depth", 2)
         tryCompare(o.frame.stack, "busy", false)
         compare(o.frame.stack.currentItem, page)
-        mouseClick(one(page, "optionsButton"))
+        mouseClick(Items.one(page, "optionsButton"))
         tryCompare(o.frame.stack, "busy", false)
         compare(o.frame.stack.currentItem.objectName, "OptionsScreen")
     }
@@ -219,17 +202,17 @@ TestCase {
         keyClick(Qt.Key_Tab)
         keyClick(Qt.Key_Tab)
         keyClick(Qt.Key_Tab)
-        verify(one(page, "radioTraining").activeFocus)
+        verify(Items.one(page, "radioTraining").activeFocus)
         keyClick(Qt.Key_Space)
-        verify(one(page, "trainingOptions"))
+        verify(Items.one(page, "trainingOptions"))
         keyClick(Qt.Key_Tab)
         keyClick(Qt.Key_Space)
-        verify(one(page, "radioOctaves").checked)
+        verify(Items.one(page, "radioOctaves").checked)
         keyClick(Qt.Key_Tab)
         keyClick(Qt.Key_Tab)
-        verify(one(page, "switchBedeutung").activeFocus)
+        verify(Items.one(page, "switchBedeutung").activeFocus)
         keyClick(Qt.Key_Space)
-        verify(one(page, "startButton").enabled)
+        verify(Items.one(page, "startButton").enabled)
         keyClick(Qt.Key_Escape)
         tryCompare(o.frame.stack, "depth", 1)
     }
