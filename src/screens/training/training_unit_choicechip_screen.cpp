@@ -83,7 +83,8 @@ void TrainingUnitChoicechipScreenState::open()
 void TrainingUnitChoicechipScreenState::fetchGame()
 {
     Tasks::start(
-        Game::create(m_gameModel), this,
+        // A closed page wants no Game: its generation ends at the next query.
+        Game::create(m_gameModel, RandomSource::system(), [self = QPointer(this)] { return !self.isNull(); }), this,
         [this](std::unique_ptr<Game> game) {
             m_game = std::move(game);
             ExamUnitRepo::load(m_game->examList());
