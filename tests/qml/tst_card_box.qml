@@ -46,7 +46,9 @@ TestCase {
         const form = frame.stack.openRoute("/levelmenu")
         tryCompare(frame.stack, "busy", false)
         mouseClick(Items.one(form, "radioTraining"))
-        wait(50) // the form lays out the rows it shows now
+        // The form shows the training's rows now, laid out where they are seen.
+        tryVerify(() => Items.descendants(form, way).length === 1, 2000, way)
+        layoutProbe.settle(testCase.Window.window)
         mouseClick(Items.one(form, way))
         for (const aspect of aspects) {
             tryVerify(() => Items.descendants(form, aspect).length === 1, 2000, aspect)
@@ -199,7 +201,8 @@ TestCase {
         const o = startTraining("radioSlipbox", ["switchBedeutung", "switchWert"])
         waitForCard(o.page)
         mouseClick(Items.chipsOf(o.page).find(c => c !== rightChip(o.page)))
-        wait(50)
+        tryCompare(o.page.boxState, "view", CardBoxScreenState.Answered)
+        layoutProbe.settle(testCase.Window.window) // the answered card drawn
         for (const name of ["taskText", "weiterButton", "progressText", "cardBoxTitle"]) {
             const it = Items.one(o.page, name)
             const r = it.mapToItem(o.page, 0, 0)

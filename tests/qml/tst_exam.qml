@@ -66,7 +66,7 @@ TestCase {
         Layout.os = size.os
         frame.width = size.w
         frame.height = size.h
-        wait(50)
+        layoutProbe.settle(testCase.Window.window) // laid out and drawn at the new size
     }
 
     // ---- tests ------------------------------------------------------------------
@@ -124,11 +124,10 @@ TestCase {
         const mistakes = Items.descendants(page, "mistake")
         if (mistakes.length > 3) {
             result.contentY = result.contentHeight - result.height
-            wait(50)
-            verify(result.contentY > 0)
+            tryVerify(() => result.contentY > 0)
         }
         result.contentY = 0 // back up to the button
-        wait(50)
+        tryCompare(result, "contentY", 0)
         mouseClick(Items.one(page, "examDone"))
         tryCompare(frame.stack, "depth", 2) // back on the option form
     }
@@ -176,7 +175,6 @@ TestCase {
         waitForQuestion(page, 1)
         for (const size of sizes) {
             resize(frame, size)
-            wait(50)
             verify(Items.within(Items.one(page, "weiterButton"), page) || Items.one(page, "examQuestion").interactive, size.tag)
             for (const chip of Items.chipsOf(page))
                 verify(chip.x >= -0.5 && chip.x + chip.width <= Items.one(page, "choiceFlow").width + 0.5, size.tag)

@@ -125,7 +125,7 @@ TestCase {
         Layout.os = size.os
         frame.width = size.w
         frame.height = size.h
-        wait(50)
+        layoutProbe.settle(testCase.Window.window) // laid out and drawn at the new size
     }
 
     function snap(frame, name) {
