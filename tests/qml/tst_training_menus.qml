@@ -72,7 +72,9 @@ TestCase {
         tryCompare(o.frame.stack, "depth", 1)
     }
 
-    // Desktop: fractions of the height, capped at 750; buttons 40 % of the width.
+    // Desktop, as a learner sees it at each size: the heading, then the four
+    // units one below the other, centred, of one width, their names whole,
+    // nothing cut or on top of another.
     function test_desktopSizes_data() {
         return [
             { tag: "1280x800", w: 1280, h: 800 },
@@ -83,19 +85,34 @@ TestCase {
     }
     function test_desktopSizes(data) {
         const o = open("/level01_overview", "linux", data.w, data.h)
-        const hc = Math.min(data.h, 750)
-        const button = Items.descendants(o.page, "sublevelButton")[0]
-        fuzzyCompare(button.width, data.w * 0.4, 0.5)
-        fuzzyCompare(button.mapToItem(o.page, 0, 0).x, data.w * 0.3, 0.5)
-        fuzzyCompare(button.height, hc * 0.075, 0.01)
-        fuzzyCompare(button.fontSize, hc * 0.0375, 0.01)
-        fuzzyCompare(Items.one(o.page, "heading").font.pixelSize, Math.round(hc * 0.075), 1)
-        fuzzyCompare(Items.one(o.page, "gapTop").height, hc * 0.02, 0.01)
-        fuzzyCompare(Items.one(o.page, "gapTitle").height, hc * 0.03, 0.01)
-        // The gap below each button.
-        const second = Items.descendants(o.page, "sublevelButton")[1]
-        fuzzyCompare(second.mapToItem(o.page, 0, 0).y - button.mapToItem(o.page, 0, 0).y - button.height, hc * 0.05, 0.5)
-        compare(Items.descendants(o.page, "sublevelButton").length, 4)
+        layoutProbe.settle(testCase.Window.window)
+        compare(layoutProbe.faults(testCase.Window.window, 24), [])
+        const buttons = Items.descendants(o.page, "sublevelButton")
+        compare(buttons.length, 4)
+        const heading = Items.one(o.page, "heading")
+        let above = heading.mapToItem(o.page, 0, heading.height).y
+        for (const button of buttons) {
+            const at = button.mapToItem(o.page, 0, 0)
+            verify(Items.within(button, o.page), button.text)
+            fuzzyCompare(at.x + button.width / 2, data.w / 2, 1)
+            compare(button.width, buttons[0].width)
+            verify(button.width < data.w / 2, "a button, not a bar")
+            verify(at.y > above, button.text + " clear of what is above it")
+            verify(button.contentItem.contentWidth <= button.availableWidth + 1, button.text + " whole")
+            above = at.y + button.height
+        }
+    }
+
+    // A taller window shows bigger buttons, up to a height; past it they stay.
+    function test_desktopButtonsGrowWithTheWindowUpToAPoint() {
+        const heightAt = (h) => {
+            const o = open("/level01_overview", "linux", 1280, h)
+            const button = Items.descendants(o.page, "sublevelButton")[0]
+            return { button: button.height, text: button.contentItem.font.pixelSize }
+        }
+        const small = heightAt(600), usual = heightAt(800), tall = heightAt(1080)
+        verify(small.button < usual.button && small.text < usual.text)
+        compare(tall, usual)
     }
 
     function test_mobileMarginsFollowTheOrientation_data() {
