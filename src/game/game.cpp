@@ -35,19 +35,40 @@ QList<AnswerModel> answersOf(const QStringList &titles)
         answers.append(AnswerModel{i + 1, titles.at(i), false});
     return answers;
 }
+int g_generating = 0;
+
+// Counts a generation from its start to its end, however it ends.
+struct Generating
+{
+    Generating() { ++g_generating; }
+    ~Generating() { --g_generating; }
+    Generating(const Generating &) = delete;
+    Generating &operator=(const Generating &) = delete;
+};
 } // namespace
 
-Game::Game(std::shared_ptr<RandomSource> random) : m_random(std::move(random))
+Game::Game(std::shared_ptr<RandomSource> random, Wanted wanted)
+    : m_random(std::move(random)), m_wanted(std::move(wanted))
 {
     if (!m_random)
         m_random = RandomSource::system();
 }
 
+int Game::generating() { return g_generating; }
+
+void Game::stopIfUnwanted() const
+{
+    if (m_wanted && !m_wanted())
+        throw KorvalinError(QString::fromUtf8("The training unit was closed while it was generated"));
+}
+
 ColumnInfo Game::getAlephbetDBColObj(const QString &key) { return ::getAlephbetDBColObj(key); }
 
-QCoro::Task<std::unique_ptr<Game>> Game::create(GameModel gameModel, std::shared_ptr<RandomSource> random)
+QCoro::Task<std::unique_ptr<Game>> Game::create(GameModel gameModel, std::shared_ptr<RandomSource> random,
+                                                Wanted wanted)
 {
-    std::unique_ptr<Game> game(new Game(std::move(random)));
+    const Generating counted;
+    std::unique_ptr<Game> game(new Game(std::move(random), std::move(wanted)));
     co_await game->init(std::move(gameModel));
     co_return std::move(game);
 }
@@ -76,6 +97,7 @@ QCoro::Task<> Game::generateOctaveExamList()
             QList<QStringList> answerLists;
 
             const ColumnInfo taskColumn = getAlephbetDBColObj(taskKey);
+            stopIfUnwanted();
             const ValueList taskValues = co_await gDB().fetchOctaveFromAlephbet(taskColumn, octave);
             Console::line(QString::fromUtf8("A1"));
             QStringList taskList = textsOf(taskValues, taskColumn, octave);
@@ -83,6 +105,7 @@ QCoro::Task<> Game::generateOctaveExamList()
             // Every answer key's list is fetched; only list b is used in this run.
             for (int k = 0; k < answerAspects.size(); ++k) {
                 const ColumnInfo answerColumn = getAlephbetDBColObj(answerAspects.at(k));
+                stopIfUnwanted();
                 const ValueList answerValues = co_await gDB().fetchOctaveFromAlephbet(answerColumn, octave);
                 Console::line(QString::fromUtf8("A2"));
                 answerLists.append(textsOf(answerValues, answerColumn, octave));
@@ -114,6 +137,7 @@ QCoro::Task<> Game::addNewExam(QString task, QStringList answerValues, QStringLi
 {
     const ColumnInfo taskColumn = getAlephbetDBColObj(taskAspects.first());
     const ColumnInfo answerColumn = getAlephbetDBColObj(answerKey);
+    stopIfUnwanted();
     const ValueList correct = co_await gDB().fetchCorrectAnswer(task, taskColumn, answerColumn, octave);
     Console::line(QString::fromUtf8("A3"));
     QList<AnswerModel> cAs = answersOf(textsOf(correct, answerColumn, octave));

@@ -7,6 +7,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <functional>
 #include <memory>
 
 // Turns the GameModel of one training unit into its ordered exam list, octave
@@ -16,6 +17,8 @@
 //     Tasks::start(Game::create(model), screen, onReady, onError);
 // If the screen is gone by the time the Game is ready (or has failed), the
 // Game is destroyed and neither callback runs: nothing touches the screen.
+// A screen that passes `wanted` stops the generation by going: it ends at the
+// next query, which is not issued.
 // The queries of one Game run strictly one after another on gDB(), so the
 // order of queries, console lines and exam units is fixed by the loops.
 class Game
@@ -24,8 +27,14 @@ public:
     // Generates the complete exam list, or fails with the first failing query
     // (or unknown aspect key, or empty field); a failed Game is dropped whole.
     // `random` drives every shuffle; the default is seeded by the system.
+    // `wanted` is asked before each query; once it says no, the generation
+    // fails instead of going on.
+    using Wanted = std::function<bool()>;
     static QCoro::Task<std::unique_ptr<Game>> create(GameModel gameModel,
-                                                     std::shared_ptr<RandomSource> random = RandomSource::system());
+                                                     std::shared_ptr<RandomSource> random = RandomSource::system(),
+                                                     Wanted wanted = {});
+    // How many Games are being generated now.
+    static int generating();
 
     // Scores one answered unit: true, and one more correct answer, when
     // exactly one option is selected and its title equals the first correct
@@ -43,7 +52,8 @@ public:
     static ColumnInfo getAlephbetDBColObj(const QString &key);
 
 private:
-    explicit Game(std::shared_ptr<RandomSource> random);
+    Game(std::shared_ptr<RandomSource> random, Wanted wanted);
+    void stopIfUnwanted() const;
 
     QCoro::Task<> init(GameModel gameModel);
     QCoro::Task<> generateOctaveExamList();
@@ -54,4 +64,5 @@ private:
     std::shared_ptr<ExamList> m_examList = std::make_shared<ExamList>();
     int m_correctCount = 0;
     std::shared_ptr<RandomSource> m_random;
+    Wanted m_wanted;
 };

@@ -15,6 +15,9 @@ class RandomSource
 public:
     static std::shared_ptr<RandomSource> system();
     static std::shared_ptr<RandomSource> seeded(quint64 seed);
+    // Makes system() repeatable for this process: for pictures that are
+    // compared run against run. Only before system()'s first use.
+    static void seedSystem(quint64 seed);
 
     // A uniformly random permutation, in place.
     template<typename T>

@@ -1,6 +1,6 @@
 // korvalin-snap: renders the real program to PNG. Called by scripts/snap.
 //
-//   korvalin-snap [--route NAME] [--os KIND] [--size WxH] [--do ACTION]... [--settle MS] [--dump] --out FILE
+//   korvalin-snap [--route NAME] [--os KIND] [--size WxH] [--do ACTION]... [--settle MS] [--seed N] [--dump] --out FILE
 //   korvalin-snap --push URL [--prop NAME=VALUE]... ...
 //
 // The learner's record goes to a temporary folder, never the user's own;
@@ -22,6 +22,7 @@
 //   key:Return          a key or combination in QKeySequence form (Escape, Alt+Left, Back)
 //   wait:500            let the program run for 500 ms
 #include "app/app.h"
+#include "game/random_source.h"
 #include "platform/platform.h"
 #include "platform/tasks.h"
 #include "record/learner_record.h"
@@ -180,6 +181,7 @@ int main(int argc, char *argv[])
         else if (a == QLatin1String("--dump")) listItems = true;
         else if (a == QLatin1String("--push")) pushUrl = value();
         else if (a == QLatin1String("--record")) recordFolder = value();
+        else if (a == QLatin1String("--seed")) RandomSource::seedSystem(value().toULongLong());
         else if (a == QLatin1String("--prop")) {
             const QString kv = value();
             const int eq = kv.indexOf(u'=');

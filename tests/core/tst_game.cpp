@@ -6,6 +6,7 @@
 
 #include "game/game.h"
 
+#include <QPointer>
 #include <QSet>
 #include <QTest>
 
@@ -316,8 +317,11 @@ private slots:
                 screen = nullptr;
             }
         });
-        Tasks::start(Game::create(GameModel{{"hebr_buchstabe", "lat_buchstabe"}, {"zahl"}}), screen,
-                     [&](std::unique_ptr<Game>) { called = true; }, [&](const QString &) { called = true; });
+        QPointer<QObject> watched(screen);
+        Tasks::start(Game::create(GameModel{{"hebr_buchstabe", "lat_buchstabe"}, {"zahl"}}, RandomSource::system(),
+                                  [watched] { return !watched.isNull(); }),
+                     screen, [&](std::unique_ptr<Game>) { called = true; }, [&](const QString &) { called = true; });
+        QCOMPARE(Game::generating(), 1);
         // A second Game started later finishes later: its statements queue behind.
         QObject alive;
         bool secondReady = false;
@@ -327,8 +331,10 @@ private slots:
         QTRY_VERIFY(secondReady);
         Console::toStandardOutput();
         QVERIFY(!screen);
-        QCOMPARE(lines.count("Game Ready!"), 2); // the first one did finish, unseen
+        // The first one stopped at its next query: only the second is ready.
+        QCOMPARE(lines.count("Game Ready!"), 1);
         QVERIFY(!called);
+        QCOMPARE(Game::generating(), 0);
     }
 };
 

@@ -266,8 +266,7 @@ TestCase {
             frame.stack.pop(null, StackView.Immediate)
         }
         compare(Object.keys(seen).length, 5)
-        // A unit screen leaves its exam generation running when it closes;
-        // let it end before the process does.
-        wait(1500)
+        // A closed unit screen stops generating its exam list.
+        tryVerify(() => probe.gamesGenerating() === 0, 5000, "generation stopped")
     }
 }

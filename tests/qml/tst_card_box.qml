@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtTest
+import "items.js" as Items
 import Korvalin
 
 // The two training ways of the option form through the real pages, on the
@@ -37,27 +38,6 @@ TestCase {
 
     // ---- helpers ----------------------------------------------------------------
 
-    function descendants(item, name) {
-        const found = []
-        const pending = [item]
-        while (pending.length > 0) {
-            const it = pending.shift()
-            if (it.objectName === name && it.visible)
-                found.push(it)
-            for (let i = 0; i < it.children.length; ++i)
-                pending.push(it.children[i])
-        }
-        return found
-    }
-    function one(item, name) {
-        const all = descendants(item, name)
-        verify(all.length === 1, name + ": " + all.length)
-        return all[0]
-    }
-    function chipsOf(page) {
-        return descendants(page, "choiceChip").sort((a, b) => a.index - b.index)
-    }
-
     // The option form with a training way and aspects chosen; "Start" pressed.
     function startTraining(way, aspects) {
         const frame = createTemporaryObject(frameComponent, testCase)
@@ -65,29 +45,31 @@ TestCase {
         frame.forceActiveFocus()
         const form = frame.stack.openRoute("/levelmenu")
         tryCompare(frame.stack, "busy", false)
-        mouseClick(one(form, "radioTraining"))
-        wait(50) // the form lays out the rows it shows now
-        mouseClick(one(form, way))
+        mouseClick(Items.one(form, "radioTraining"))
+        // The form shows the training's rows now, laid out where they are seen.
+        tryVerify(() => Items.descendants(form, way).length === 1, 2000, way)
+        layoutProbe.settle(testCase.Window.window)
+        mouseClick(Items.one(form, way))
         for (const aspect of aspects) {
-            tryVerify(() => descendants(form, aspect).length === 1, 2000, aspect)
-            mouseClick(one(form, aspect))
+            tryVerify(() => Items.descendants(form, aspect).length === 1, 2000, aspect)
+            mouseClick(Items.one(form, aspect))
         }
-        mouseClick(one(form, "startButton"))
+        mouseClick(Items.one(form, "startButton"))
         tryCompare(frame.stack, "depth", 3)
         tryCompare(frame.stack, "busy", false)
         return { frame: frame, form: form, page: frame.stack.currentItem }
     }
 
     function waitForCard(page) {
-        tryVerify(() => page.boxState.view === CardBoxScreenState.Question && chipsOf(page).length === 8, 10000)
+        tryVerify(() => page.boxState.view === CardBoxScreenState.Question && Items.chipsOf(page).length === 8, 10000)
         wait(0) // the centred rows are placed a turn after the chips appear
     }
     function rightAnswer(page, task, asked) {
         return probe.letterValue(task, asked === "Gesucht: Bedeutung" ? "bedeutung" : "zahl")
     }
     function rightChip(page) {
-        const right = rightAnswer(page, one(page, "taskText").text, one(page, "askedText").text)
-        return chipsOf(page).find(c => c.title === right)
+        const right = rightAnswer(page, Items.one(page, "taskText").text, Items.one(page, "askedText").text)
+        return Items.chipsOf(page).find(c => c.title === right)
     }
     function cardNumber(page) {
         const m = page.boxState.progressText.match(/Karte (\d+) \/ (\d+)/)
@@ -103,32 +85,32 @@ TestCase {
         let o = startTraining("radioCardBox", ["switchWert"])
         compare(o.page.objectName, "CardBoxScreen")
         waitForCard(o.page)
-        compare(one(o.page, "cardBoxTitle").text, "Zettelkasten: Wert")
-        compare(one(o.page, "askedText").text, "Gesucht: Wert")
-        verify(/^Fach 1: \d+ · 2: \d+ · 3: \d+ · 4: \d+ · 5: \d+\nKarte 1 \/ \d+$/.test(one(o.page, "progressText").text))
+        compare(Items.one(o.page, "cardBoxTitle").text, "Zettelkasten: Wert")
+        compare(Items.one(o.page, "askedText").text, "Gesucht: Wert")
+        verify(/^Fach 1: \d+ · 2: \d+ · 3: \d+ · 4: \d+ · 5: \d+\nKarte 1 \/ \d+$/.test(Items.one(o.page, "progressText").text))
         const total = cardNumber(o.page)[1]
         verify(total > 3)
-        verify(!one(o.page, "weiterButton").enabled)
+        verify(!Items.one(o.page, "weiterButton").enabled)
         snap(o.frame, "question")
 
         // A wrong pick first: red, and the right chip pulses.
-        const wrong = chipsOf(o.page).find(c => c !== rightChip(o.page))
+        const wrong = Items.chipsOf(o.page).find(c => c !== rightChip(o.page))
         const right = rightChip(o.page)
         mouseClick(wrong)
         compare(wrong.fill, Qt.rgba(0xE5 / 255, 0x39 / 255, 0x35 / 255, 1))
         const first = String(right.fill)
         tryVerify(() => String(right.fill) !== first)
         snap(o.frame, "answered-wrong")
-        mouseClick(one(o.page, "weiterButton"))
+        mouseClick(Items.one(o.page, "weiterButton"))
         for (let n = 2; n <= 3; ++n) {
             waitForCard(o.page)
             compare(cardNumber(o.page)[0], n)
             mouseClick(rightChip(o.page))
             compare(rightChip(o.page).fill, Qt.rgba(0x43 / 255, 0xA0 / 255, 0x47 / 255, 1))
-            mouseClick(one(o.page, "weiterButton"))
+            mouseClick(Items.one(o.page, "weiterButton"))
         }
         waitForCard(o.page)
-        const fourth = one(o.page, "taskText").text
+        const fourth = Items.one(o.page, "taskText").text
 
         // Left with the fourth card on screen; the next opening goes on there.
         keyClick(Qt.Key_Escape)
@@ -136,21 +118,21 @@ TestCase {
         o = startTraining("radioCardBox", ["switchWert"])
         waitForCard(o.page)
         compare(cardNumber(o.page), [4, total])
-        compare(one(o.page, "taskText").text, fourth)
+        compare(Items.one(o.page, "taskText").text, fourth)
 
         for (let n = 4; n <= total; ++n) {
             waitForCard(o.page)
             mouseClick(rightChip(o.page))
-            mouseClick(one(o.page, "weiterButton"))
+            mouseClick(Items.one(o.page, "weiterButton"))
         }
         tryCompare(o.page.boxState, "view", CardBoxScreenState.Finished)
-        compare(one(o.page, "endHeadline").text, "Runde geschafft!")
-        const lines = descendants(o.page, "endLine").map(l => l.text)
+        compare(Items.one(o.page, "endHeadline").text, "Runde geschafft!")
+        const lines = Items.descendants(o.page, "endLine").map(l => l.text)
         compare(lines[0], (total - 1) + " von " + total + " Karten richtig.")
         compare(lines[1], (total - 1) + " Karten sind ein Fach aufgestiegen.")
         verify(lines[2].endsWith("fällig."))
         snap(o.frame, "end")
-        mouseClick(one(o.page, "backToMenu"))
+        mouseClick(Items.one(o.page, "backToMenu"))
         tryCompare(o.frame.stack, "depth", 2)
     }
 
@@ -158,18 +140,18 @@ TestCase {
         const o = startTraining("radioCardBox", ["switchBedeutung", "switchWert"])
         const page = o.page
         waitForCard(page)
-        compare(one(page, "cardBoxTitle").text, "Zettelkasten: Bedeutung und Wert")
+        compare(Items.one(page, "cardBoxTitle").text, "Zettelkasten: Bedeutung und Wert")
         const total = cardNumber(page)[1]
         // Arrows reach the chips; Return picks the focused one.
         keyClick(Qt.Key_Right)
-        verify(chipsOf(page)[0].activeFocus)
+        verify(Items.chipsOf(page)[0].activeFocus)
         keyClick(Qt.Key_Right)
-        verify(chipsOf(page)[1].activeFocus)
-        const picked = chipsOf(page)[1]
+        verify(Items.chipsOf(page)[1].activeFocus)
+        const picked = Items.chipsOf(page)[1]
         keyClick(Qt.Key_Return)
         verify(page.boxState.hasSelected)
         verify(picked.selected)
-        verify(one(page, "weiterButton").activeFocus)
+        verify(Items.one(page, "weiterButton").activeFocus)
         keyClick(Qt.Key_1) // inert once picked
         verify(picked.selected)
         const start = cardNumber(page)[0]
@@ -182,7 +164,7 @@ TestCase {
             keyClick(Qt.Key_Space)
         }
         tryCompare(page.boxState, "view", CardBoxScreenState.Finished)
-        tryVerify(() => one(page, "backToMenu").activeFocus)
+        tryVerify(() => Items.one(page, "backToMenu").activeFocus)
         keyClick(Qt.Key_Return)
         tryCompare(o.frame.stack, "depth", 2)
     }
@@ -192,21 +174,21 @@ TestCase {
         const o = startTraining("radioOctaves", ["switchBedeutung", "switchWert"])
         const page = o.page
         compare(page.objectName, "TrainingUnitChoicechipScreen")
-        compare(one(page, "unitTitle").text, "Hebr. Buchstabe - Bedeutung und Wert")
+        compare(Items.one(page, "unitTitle").text, "Hebr. Buchstabe - Bedeutung und Wert")
         for (let n = 1; n <= 96; ++n) {
             tryVerify(() => page.unitState.pickable && page.unitState.progressText.endsWith("G: " + n + " / 96")
-                      && chipsOf(page).length > 0, 10000, "unit " + n)
-            const task = one(page, "taskText").text
+                      && Items.chipsOf(page).length > 0, 10000, "unit " + n)
+            const task = Items.one(page, "taskText").text
             // The meanings come first, then the values.
             const right = probe.letterValue(task, n <= 48 ? "bedeutung" : "zahl")
-            const chip = chipsOf(page).find(c => c.title === right)
+            const chip = Items.chipsOf(page).find(c => c.title === right)
             verify(chip, "unit " + n)
             keyClick(Qt.Key_1 + chip.index)
             keyClick(Qt.Key_Return)
         }
         tryCompare(page.unitState, "view", TrainingUnitChoicechipScreenState.Result)
-        compare(one(page, "resultText").text, "Richtige Antworten:\n96 von 96")
-        verify(String(one(page, "feedbackPicture").source).endsWith("Feedback48.png"))
+        compare(Items.one(page, "resultText").text, "Richtige Antworten:\n96 von 96")
+        verify(String(Items.one(page, "feedbackPicture").source).endsWith("Feedback48.png"))
     }
 
     // Every size: the card and the end page inside the window.
@@ -218,14 +200,15 @@ TestCase {
         tryVerify(() => testCase.Window.width === data.w && testCase.Window.height === data.h)
         const o = startTraining("radioCardBox", ["switchBedeutung", "switchWert"])
         waitForCard(o.page)
-        mouseClick(chipsOf(o.page).find(c => c !== rightChip(o.page)))
-        wait(50)
+        mouseClick(Items.chipsOf(o.page).find(c => c !== rightChip(o.page)))
+        tryCompare(o.page.boxState, "view", CardBoxScreenState.Answered)
+        layoutProbe.settle(testCase.Window.window) // the answered card drawn
         for (const name of ["taskText", "weiterButton", "progressText", "cardBoxTitle"]) {
-            const it = one(o.page, name)
+            const it = Items.one(o.page, name)
             const r = it.mapToItem(o.page, 0, 0)
             verify(r.x >= -0.5 && r.x + it.width <= data.w + 0.5, name + " across")
         }
-        for (const chip of chipsOf(o.page)) {
+        for (const chip of Items.chipsOf(o.page)) {
             const r = chip.mapToItem(o.page, 0, 0)
             verify(r.x >= -0.5 && r.x + chip.width <= data.w + 0.5, chip.title)
         }

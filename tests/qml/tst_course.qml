@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtTest
+import "items.js" as Items
 import Korvalin
 
 // The whole course from the start, through the real pages and the real
@@ -27,26 +28,6 @@ TestCase {
         Layout.os = "linux"
     }
 
-    function visibleNamed(root, name) {
-        const found = []
-        const pending = [root]
-        while (pending.length > 0) {
-            const it = pending.shift()
-            if (!it.visible)
-                continue
-            if (it.objectName === name)
-                found.push(it)
-            for (let i = 0; i < it.children.length; ++i)
-                pending.push(it.children[i])
-        }
-        return found
-    }
-    function one(root, name) {
-        const all = visibleNamed(root, name)
-        compare(all.length, 1, name)
-        return all[0]
-    }
-
     function current(frame, objectName, depth) {
         tryCompare(frame.stack, "depth", depth)
         tryCompare(frame.stack, "busy", false)
@@ -68,11 +49,11 @@ TestCase {
     function playFirstTasks(unit, count) {
         for (let n = 1; n <= count; ++n) {
             tryVerify(() => unit.unitState.pickable && unit.unitState.progressText.endsWith("G: " + n + " / 48")
-                      && visibleNamed(unit, "choiceChip").length > 0, 10000, "task " + n)
+                      && Items.descendants(unit, "choiceChip").length > 0, 10000, "task " + n)
             wait(0)
-            mouseClick(visibleNamed(unit, "choiceChip")[0])
+            mouseClick(Items.descendants(unit, "choiceChip")[0])
             verify(unit.unitState.hasSelected)
-            mouseClick(one(unit, "weiterButton"))
+            mouseClick(Items.one(unit, "weiterButton"))
         }
         tryVerify(() => unit.unitState.progressText.endsWith("G: " + (count + 1) + " / 48"), 5000)
     }
@@ -110,10 +91,10 @@ TestCase {
         // Levels 1 to 3: their lists of units; a few tasks of the first unit.
         const unitCounts = [4, 6, 4]
         for (let level = 1; level <= 3; ++level) {
-            mouseClick(one(overview, "levelButton" + level))
+            mouseClick(Items.one(overview, "levelButton" + level))
             const list = current(frame, "TrainingSublevelsScreen", 3)
             compare(list.title, "Level " + level)
-            const buttons = visibleNamed(list, "sublevelButton")
+            const buttons = Items.descendants(list, "sublevelButton")
             compare(buttons.length, unitCounts[level - 1])
             if (level === 1) {
                 compare(buttons[1].text, "Hebr. Buchstabe - Zahl")
@@ -129,9 +110,9 @@ TestCase {
         }
 
         // Level 4: the grid of the letters, and the puzzle of one of them.
-        mouseClick(one(overview, "levelButton4"))
+        mouseClick(Items.one(overview, "levelButton4"))
         const grid = current(frame, "puzzleOverview", 3)
-        const cells = visibleNamed(grid, "runeCell")
+        const cells = Items.descendants(grid, "runeCell")
         compare(cells.length, 28)
         const beth = cells.find((c) => c.label === "ב")
         verify(beth)

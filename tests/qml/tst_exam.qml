@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtTest
+import "items.js" as Items
 import Korvalin
 
 // The exam through its real view on the shipped letters: reached from the
@@ -35,32 +36,6 @@ TestCase {
         Layout.os = "linux"
     }
 
-    function descendants(item, name) {
-        const found = []
-        const pending = [item]
-        while (pending.length > 0) {
-            const it = pending.shift()
-            if (it.objectName === name && it.visible)
-                found.push(it)
-            for (let i = 0; i < it.children.length; ++i)
-                pending.push(it.children[i])
-        }
-        return found
-    }
-    function one(item, name) {
-        const all = descendants(item, name)
-        verify(all.length === 1, name + ": " + all.length)
-        return all[0]
-    }
-    function chipsOf(page) {
-        return descendants(page, "choiceChip").sort((a, b) => a.index - b.index)
-    }
-    function within(inner, outer) {
-        const r = inner.mapToItem(outer, 0, 0)
-        return r.x >= -0.5 && r.y >= -0.5 && r.x + inner.width <= outer.width + 0.5
-            && r.y + inner.height <= outer.height + 0.5
-    }
-
     function openFrame() {
         const frame = createTemporaryObject(frameComponent, testCase)
         verify(frame)
@@ -75,12 +50,12 @@ TestCase {
     }
     function waitForQuestion(page, n) {
         tryVerify(() => page.exam.view === ExamScreenState.Question && page.exam.number === n
-                  && chipsOf(page).length > 0 && !page.exam.weiterEnabled, 10000, "question " + n)
+                  && Items.chipsOf(page).length > 0 && !page.exam.weiterEnabled, 10000, "question " + n)
         // The centred rows are placed as the chips take their sizes: a press
         // lands where a learner sees the chip only once they stay put.
         let before = ""
         tryVerify(() => {
-            const now = chipsOf(page).map(c => c.x + "," + c.y + "," + c.width).join(" ")
+            const now = Items.chipsOf(page).map(c => c.x + "," + c.y + "," + c.width).join(" ")
             const still = now === before
             before = now
             wait(20)
@@ -91,7 +66,7 @@ TestCase {
         Layout.os = size.os
         frame.width = size.w
         frame.height = size.h
-        wait(50)
+        layoutProbe.settle(testCase.Window.window) // laid out and drawn at the new size
     }
 
     // ---- tests ------------------------------------------------------------------
@@ -112,10 +87,10 @@ TestCase {
 
         for (let n = 1; n <= 30; ++n) {
             waitForQuestion(page, n)
-            compare(one(page, "progressText").text, "Frage " + n + " von 30")
-            const chips = chipsOf(page)
+            compare(Items.one(page, "progressText").text, "Frage " + n + " von 30")
+            const chips = Items.chipsOf(page)
             verify(chips.length >= 2 && chips.length <= 8, "options: " + chips.length)
-            mouseClick(one(page, "weiterButton")) // nothing picked: nothing happens
+            mouseClick(Items.one(page, "weiterButton")) // nothing picked: nothing happens
             compare(page.exam.number, n)
             mouseClick(chips[0])
             verify(chips[0].selected)
@@ -126,39 +101,38 @@ TestCase {
             const last = chips[chips.length - 1]
             mouseClick(last)
             verify(last.selected && !chips[0].selected)
-            compare(one(page, "weiterButton").text, n < 30 ? "Weiter" : "Prüfung beenden")
-            mouseClick(one(page, "weiterButton"))
+            compare(Items.one(page, "weiterButton").text, n < 30 ? "Weiter" : "Prüfung beenden")
+            mouseClick(Items.one(page, "weiterButton"))
         }
 
         tryCompare(page.exam, "view", ExamScreenState.Result)
         const correct = page.exam.correctCount
-        compare(one(page, "examScore").text, correct + " von 30 richtig (" + Math.round(correct * 100 / 30) + " %)")
-        verify(one(page, "examGrade").text.startsWith("Note " + page.exam.grade + " – "))
-        compare(one(page, "examThresholds").text.replace(/\u00a0/g, " "),
+        compare(Items.one(page, "examScore").text, correct + " von 30 richtig (" + Math.round(correct * 100 / 30) + " %)")
+        verify(Items.one(page, "examGrade").text.startsWith("Note " + page.exam.grade + " – "))
+        compare(Items.one(page, "examThresholds").text.replace(/\u00a0/g, " "),
                 "Notenschlüssel: 1 ab 92 % · 2 ab 81 % · 3 ab 67 % · 4 ab 50 % · 5 ab 30 % · 6 darunter")
-        compare(descendants(page, "mistake").length, 30 - correct)
+        compare(Items.descendants(page, "mistake").length, 30 - correct)
         // A screen reader hears each mistake whole, with the right answer's text.
-        for (const m of descendants(page, "mistake"))
+        for (const m of Items.descendants(page, "mistake"))
             compare(m.Accessible.name, "Frage " + m.number + ": " + m.prompt + " " + m.task + ". Deine Antwort: "
                     + m.picked + ". Richtig: " + m.rightAnswer + ".")
         for (const size of sizes) {
             resize(frame, size)
-            verify(within(one(page, "examGrade"), page), size.tag)
+            verify(Items.within(Items.one(page, "examGrade"), page), size.tag)
             grabImage(frame).save("exam-result-" + size.tag + ".png")
         }
         resize(frame, sizes[0])
 
         // The list scrolls to its last mistake.
-        const result = one(page, "examResult")
-        const mistakes = descendants(page, "mistake")
+        const result = Items.one(page, "examResult")
+        const mistakes = Items.descendants(page, "mistake")
         if (mistakes.length > 3) {
             result.contentY = result.contentHeight - result.height
-            wait(50)
-            verify(result.contentY > 0)
+            tryVerify(() => result.contentY > 0)
         }
         result.contentY = 0 // back up to the button
-        wait(50)
-        mouseClick(one(page, "examDone"))
+        tryCompare(result, "contentY", 0)
+        mouseClick(Items.one(page, "examDone"))
         tryCompare(frame.stack, "depth", 2) // back on the option form
     }
 
@@ -171,30 +145,30 @@ TestCase {
             waitForQuestion(page, n)
             keyClick(Qt.Key_Return) // nothing picked: nothing happens
             compare(page.exam.number, n)
-            const count = chipsOf(page).length
+            const count = Items.chipsOf(page).length
             keyClick(Qt.Key_1 + (n % count))
-            verify(chipsOf(page)[n % count].selected)
+            verify(Items.chipsOf(page)[n % count].selected)
             if (n === 1) {
                 grabImage(frame).save("exam-question-desktop-1280x800.png")
                 // An arrow brings the focus to the options, Right walks them,
                 // Space picks the focused one.
                 keyClick(Qt.Key_Left)
-                verify(chipsOf(page)[0].activeFocus)
+                verify(Items.chipsOf(page)[0].activeFocus)
                 keyClick(Qt.Key_Right)
                 keyClick(Qt.Key_Space)
-                verify(chipsOf(page)[1].selected)
-                verify(!chipsOf(page)[n % count].selected || n % count === 1)
+                verify(Items.chipsOf(page)[1].selected)
+                verify(!Items.chipsOf(page)[n % count].selected || n % count === 1)
             }
             keyClick(Qt.Key_Return)
         }
         tryCompare(page.exam, "view", ExamScreenState.Result)
-        tryVerify(() => one(page, "examDone").activeFocus)
-        if (descendants(page, "mistake").length > 0) {
+        tryVerify(() => Items.one(page, "examDone").activeFocus)
+        if (Items.descendants(page, "mistake").length > 0) {
             keyClick(Qt.Key_Tab)
-            verify(descendants(page, "mistake")[0].activeFocus)
+            verify(Items.descendants(page, "mistake")[0].activeFocus)
             keyClick(Qt.Key_Backtab)
         }
-        verify(one(page, "examDone").activeFocus)
+        verify(Items.one(page, "examDone").activeFocus)
         keyClick(Qt.Key_Return)
         tryCompare(frame.stack, "depth", 1)
     }
@@ -212,24 +186,24 @@ TestCase {
 
         keyClick(Qt.Key_Escape)
         tryCompare(dialog, "opened", true)
-        compare(one(dialog.contentItem, "leaveQuestion").text, "Prüfung abbrechen?")
-        compare(one(dialog.contentItem, "leaveDetail").text, "Deine Antworten gehen verloren.")
-        verify(one(dialog.contentItem, "leaveStay").activeFocus) // Return alone keeps the exam
+        compare(Items.one(dialog.contentItem, "leaveQuestion").text, "Prüfung abbrechen?")
+        compare(Items.one(dialog.contentItem, "leaveDetail").text, "Deine Antworten gehen verloren.")
+        verify(Items.one(dialog.contentItem, "leaveStay").activeFocus) // Return alone keeps the exam
         grabImage(frame).save("exam-leave-dialog-desktop-1280x800.png")
         keyClick(Qt.Key_Escape)
         tryCompare(dialog, "visible", false)
         compare(frame.stack.currentItem, page)
 
-        mouseClick(one(page, "backButton"))
+        mouseClick(Items.one(page, "backButton"))
         tryCompare(dialog, "opened", true)
-        mouseClick(one(dialog.contentItem, "leaveStay"))
+        mouseClick(Items.one(dialog.contentItem, "leaveStay"))
         tryCompare(dialog, "visible", false)
         compare(frame.stack.currentItem, page)
         compare(page.exam.number, 2)
 
-        mouseClick(one(page, "backButton"))
+        mouseClick(Items.one(page, "backButton"))
         tryCompare(dialog, "opened", true)
-        mouseClick(one(dialog.contentItem, "leaveConfirm"))
+        mouseClick(Items.one(dialog.contentItem, "leaveConfirm"))
         tryCompare(frame.stack, "depth", 1)
     }
 
@@ -239,10 +213,9 @@ TestCase {
         waitForQuestion(page, 1)
         for (const size of sizes) {
             resize(frame, size)
-            wait(50)
-            verify(within(one(page, "weiterButton"), page) || one(page, "examQuestion").interactive, size.tag)
-            for (const chip of chipsOf(page))
-                verify(chip.x >= -0.5 && chip.x + chip.width <= one(page, "choiceFlow").width + 0.5, size.tag)
+            verify(Items.within(Items.one(page, "weiterButton"), page) || Items.one(page, "examQuestion").interactive, size.tag)
+            for (const chip of Items.chipsOf(page))
+                verify(chip.x >= -0.5 && chip.x + chip.width <= Items.one(page, "choiceFlow").width + 0.5, size.tag)
             grabImage(frame).save("exam-question-" + size.tag + ".png")
         }
         // Nothing answered yet: Escape leaves at once.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Window
 import QtTest
+import "items.js" as Items
 import Korvalin
 
 // The options page through its real view: reached by the gear of the option
@@ -36,23 +37,6 @@ TestCase {
         Layout.os = "linux"
     }
 
-    function descendants(item, name) {
-        const found = []
-        const pending = [item]
-        while (pending.length > 0) {
-            const it = pending.shift()
-            if (it.objectName === name && it.visible)
-                found.push(it)
-            for (let i = 0; i < it.children.length; ++i)
-                pending.push(it.children[i])
-        }
-        return found
-    }
-    function one(item, name) {
-        const all = descendants(item, name)
-        verify(all.length === 1, name + ": " + all.length)
-        return all[0]
-    }
     function textsOf(item) {
         const texts = []
         const pending = [item]
@@ -105,11 +89,11 @@ TestCase {
         const frame = openFrame()
         const wrong = takeAnExam(frame)
         const page = openOptions(frame)
-        compare(descendants(page, "unitResult").length, 14)
-        tryVerify(() => descendants(page, "examEntry").length >= 1)
-        verify(descendants(page, "examEntry")[0].text.indexOf("Note ") > 0)
+        compare(Items.descendants(page, "unitResult").length, 14)
+        tryVerify(() => Items.descendants(page, "examEntry").length >= 1)
+        verify(Items.descendants(page, "examEntry")[0].text.indexOf("Note ") > 0)
         if (wrong > 0)
-            verify(descendants(page, "weakLetter").length >= 1)
+            verify(Items.descendants(page, "weakLetter").length >= 1)
         for (const size of sizes) {
             Layout.os = size.os
             frame.width = size.w
@@ -123,18 +107,18 @@ TestCase {
         wait(50) // laid out again at this size
 
         // "Karten pro Runde": one of three, with the mouse and with the keys.
-        one(page, "optionsView").ensureVisible(one(page, "cardsPerRound30")) // scrolled to, as a learner would
+        Items.one(page, "optionsView").ensureVisible(Items.one(page, "cardsPerRound30")) // scrolled to, as a learner would
         wait(50)
-        mouseClick(one(page, "cardsPerRound30"))
+        mouseClick(Items.one(page, "cardsPerRound30"))
         compare(page.options.cardsPerRound, 30)
-        one(page, "cardsPerRound10").forceActiveFocus(Qt.TabFocusReason)
+        Items.one(page, "cardsPerRound10").forceActiveFocus(Qt.TabFocusReason)
         keyClick(Qt.Key_Space)
         compare(page.options.cardsPerRound, 10)
 
         // The reset asks first and names what would be lost; cancelling keeps all.
-        one(page, "optionsView").ensureVisible(one(page, "resetButton"))
+        Items.one(page, "optionsView").ensureVisible(Items.one(page, "resetButton"))
         wait(50)
-        mouseClick(one(page, "resetButton"))
+        mouseClick(Items.one(page, "resetButton"))
         const dialog = findChild(page, "resetDialog")
         tryCompare(dialog, "opened", true)
         const question = findChild(dialog.contentItem, "resetQuestion")
@@ -144,26 +128,26 @@ TestCase {
         grabImage(frame).save("options-reset-dialog.png")
         mouseClick(findChild(dialog.contentItem, "resetCancel"))
         tryCompare(dialog, "visible", false)
-        mouseClick(one(page, "resetButton"))
+        mouseClick(Items.one(page, "resetButton"))
         tryCompare(dialog, "opened", true)
         keyClick(Qt.Key_Escape)
         tryCompare(dialog, "visible", false)
         compare(frame.stack.currentItem, page)
-        verify(descendants(page, "examEntry").length >= 1)
+        verify(Items.descendants(page, "examEntry").length >= 1)
 
         // Confirmed: the record is empty, the round size stays.
-        mouseClick(one(page, "resetButton"))
+        mouseClick(Items.one(page, "resetButton"))
         tryCompare(dialog, "opened", true)
         mouseClick(findChild(dialog.contentItem, "resetConfirm"))
         tryCompare(dialog, "visible", false)
-        tryVerify(() => descendants(page, "examEntry").length === 0)
+        tryVerify(() => Items.descendants(page, "examEntry").length === 0)
         verify(textsOf(page).indexOf("Noch keine Prüfung abgelegt.") >= 0)
         verify(textsOf(page).indexOf("Der Zettelkasten ist noch leer.") >= 0)
-        compare(descendants(page, "weakLetter").length, 0)
+        compare(Items.descendants(page, "weakLetter").length, 0)
         compare(page.options.cardsPerRound, 10)
 
         // Back to the form with the back button.
-        mouseClick(one(page, "backButton"))
+        mouseClick(Items.one(page, "backButton"))
         tryCompare(frame.stack, "depth", 2)
     }
 
@@ -173,8 +157,8 @@ TestCase {
         if (takeAnExam(frame) === 0)
             skip("the exam had no wrong answer")
         const page = openOptions(frame)
-        const practise = descendants(page, "practiseButton")[0]
-        one(page, "optionsView").ensureVisible(practise)
+        const practise = Items.descendants(page, "practiseButton")[0]
+        Items.one(page, "optionsView").ensureVisible(practise)
         tryVerify(() => frame.stack.busy === false)
         mouseClick(practise)
         tryCompare(frame.stack, "busy", false)
@@ -185,7 +169,7 @@ TestCase {
             box.boxState.pick(0)
             box.boxState.weiter()
         }
-        mouseClick(one(box, "backToMenu"))
+        mouseClick(Items.one(box, "backToMenu"))
         tryCompare(frame.stack, "busy", false)
         compare(frame.stack.currentItem.objectName, "TrainingOrTestSelectionScreen")
     }
@@ -236,13 +220,13 @@ TestCase {
         frame.forceActiveFocus()
         takeAnExam(frame)
         const page = openOptions(frame)
-        tryVerify(() => descendants(page, "examEntry").length >= 1)
-        const examsShown = descendants(page, "examEntry").length // other tests may have left exams too
+        tryVerify(() => Items.descendants(page, "examEntry").length >= 1)
+        const examsShown = Items.descendants(page, "examEntry").length // other tests may have left exams too
         const shots = ["desktop-1280x800", "phone-390x844"]
 
-        one(page, "optionsView").ensureVisible(one(page, "saveRecordButton"))
+        Items.one(page, "optionsView").ensureVisible(Items.one(page, "saveRecordButton"))
         wait(50)
-        mouseClick(one(page, "saveRecordButton"))
+        mouseClick(Items.one(page, "saveRecordButton"))
         const saveDialog = page.fileDialogs.saveDialog
         tryCompare(saveDialog, "visible", true)
         verify(String(saveDialog.selectedFile).endsWith("/" + page.transfer.suggestedFileName()),
@@ -255,25 +239,25 @@ TestCase {
         page.transfer.save("options-carried.db")
         tryCompare(page.transfer, "busy", false)
         compare(page.transfer.message, "Lernstand gesichert.")
-        compare(one(page, "transferMessage").text, "Lernstand gesichert.")
+        compare(Items.one(page, "transferMessage").text, "Lernstand gesichert.")
         page.options.resetRecord()
-        tryVerify(() => descendants(page, "examEntry").length === 0)
+        tryVerify(() => Items.descendants(page, "examEntry").length === 0)
 
         page.transfer.load("options-carried.db")
         tryCompare(page.transfer, "busy", false)
         verify(page.transfer.message.endsWith("übernommen."), page.transfer.message)
         verify(/\d+ Prüfungen?[ ,]/.test(page.transfer.message), page.transfer.message)
-        tryVerify(() => descendants(page, "examEntry").length === examsShown) // the page shows the record anew
-        const view = one(page, "optionsView")
-        grabAt(win, shots, "loaded", () => view.ensureVisible(one(page, "transferMessage")))
+        tryVerify(() => Items.descendants(page, "examEntry").length === examsShown) // the page shows the record anew
+        const view = Items.one(page, "optionsView")
+        grabAt(win, shots, "loaded", () => view.ensureVisible(Items.one(page, "transferMessage")))
 
         page.transfer.load("options-loaded-desktop-1280x800.png")
         tryCompare(page.transfer, "busy", false)
         verify(page.transfer.failed)
-        compare(one(page, "transferMessage").text,
+        compare(Items.one(page, "transferMessage").text,
                 "Diese Datei ist kein Lernstand des Korvalin Trainers. Dein Lernstand ist unverändert.")
-        verify(one(page, "transferDetail").text.length > 0)
-        grabAt(win, shots, "refused", () => view.ensureVisible(one(page, "transferDetail")))
-        compare(descendants(page, "examEntry").length, examsShown)
+        verify(Items.one(page, "transferDetail").text.length > 0)
+        grabAt(win, shots, "refused", () => view.ensureVisible(Items.one(page, "transferDetail")))
+        compare(Items.descendants(page, "examEntry").length, examsShown)
     }
 }

@@ -1,4 +1,5 @@
 // Runs every tst_*.qml here against the real Korvalin module.
+#include "game/game.h"
 #include "globals/global_enums.h"
 #include "layout_probe.h"
 #include "models/game_model.h"
@@ -29,6 +30,8 @@ public:
     Q_INVOKABLE QStringList taskAspects(const QVariant &model) const { return model.value<GameModel>().taskAspects; }
     Q_INVOKABLE QStringList answerAspects(const QVariant &model) const { return model.value<GameModel>().answerAspects; }
     Q_INVOKABLE bool isGameModel(const QVariant &model) const { return model.metaType() == QMetaType::fromType<GameModel>(); }
+    // How many units' Games are being generated now.
+    Q_INVOKABLE int gamesGenerating() const { return Game::generating(); }
     // A letter's value of an aspect key, as the letter database holds it.
     Q_INVOKABLE QString letterValue(const QString &letter, const QString &aspect) const
     {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtTest
+import "items.js" as Items
 import Korvalin
 
 // The pages that lead to a training unit: the sublevel list of a level in
@@ -34,24 +35,6 @@ TestCase {
         Layout.os = "linux"
     }
 
-    function descendants(item, name) {
-        const found = []
-        const pending = [item]
-        while (pending.length > 0) {
-            const it = pending.shift()
-            if (it.objectName === name && it.visible)
-                found.push(it)
-            for (let i = 0; i < it.children.length; ++i)
-                pending.push(it.children[i])
-        }
-        return found
-    }
-    function one(item, name) {
-        const all = descendants(item, name)
-        verify(all.length === 1, name + ": " + all.length)
-        return all[0]
-    }
-
     function open(route, os, w, h) {
         Layout.os = os || "linux"
         const frame = createTemporaryObject(frameComponent, testCase, { width: w || 1280, height: h || 800 })
@@ -67,9 +50,9 @@ TestCase {
     function test_sublevelButtons() {
         const o = open("/level02_overview")
         compare(o.page.objectName, "TrainingSublevelsScreen")
-        compare(one(o.page, "heading").text, "Training")
-        compare(one(o.page, "levelTitle").text, "Level 2")
-        const buttons = descendants(o.page, "sublevelButton")
+        compare(Items.one(o.page, "heading").text, "Training")
+        compare(Items.one(o.page, "levelTitle").text, "Level 2")
+        const buttons = Items.descendants(o.page, "sublevelButton")
         compare(buttons.map(b => b.text), [
             "Hebr. Buchstabe - Schreibweise", "Hebr. Buchstabe - Bedeutung", "Hebr. Buchstabe - Name",
             "Schreibweise - Hebr. Buchstabe", "Bedeutung - Hebr. Buchstabe", "Name - Hebr. Buchstabe"])
@@ -85,11 +68,13 @@ TestCase {
         tryCompare(o.frame.stack, "depth", 2)
         tryCompare(o.frame.stack, "busy", false)
         // The list's own back button returns to where it was opened from.
-        mouseClick(one(o.page, "backButton"))
+        mouseClick(Items.one(o.page, "backButton"))
         tryCompare(o.frame.stack, "depth", 1)
     }
 
-    // Desktop: fractions of the height, capped at 750; buttons 40 % of the width.
+    // Desktop, as a learner sees it at each size: the heading, then the four
+    // units one below the other, centred, of one width, their names whole,
+    // nothing cut or on top of another.
     function test_desktopSizes_data() {
         return [
             { tag: "1280x800", w: 1280, h: 800 },
@@ -100,19 +85,34 @@ TestCase {
     }
     function test_desktopSizes(data) {
         const o = open("/level01_overview", "linux", data.w, data.h)
-        const hc = Math.min(data.h, 750)
-        const button = descendants(o.page, "sublevelButton")[0]
-        fuzzyCompare(button.width, data.w * 0.4, 0.5)
-        fuzzyCompare(button.mapToItem(o.page, 0, 0).x, data.w * 0.3, 0.5)
-        fuzzyCompare(button.height, hc * 0.075, 0.01)
-        fuzzyCompare(button.fontSize, hc * 0.0375, 0.01)
-        fuzzyCompare(one(o.page, "heading").font.pixelSize, Math.round(hc * 0.075), 1)
-        fuzzyCompare(one(o.page, "gapTop").height, hc * 0.02, 0.01)
-        fuzzyCompare(one(o.page, "gapTitle").height, hc * 0.03, 0.01)
-        // The gap below each button.
-        const second = descendants(o.page, "sublevelButton")[1]
-        fuzzyCompare(second.mapToItem(o.page, 0, 0).y - button.mapToItem(o.page, 0, 0).y - button.height, hc * 0.05, 0.5)
-        compare(descendants(o.page, "sublevelButton").length, 4)
+        layoutProbe.settle(testCase.Window.window)
+        compare(layoutProbe.faults(testCase.Window.window, 24), [])
+        const buttons = Items.descendants(o.page, "sublevelButton")
+        compare(buttons.length, 4)
+        const heading = Items.one(o.page, "heading")
+        let above = heading.mapToItem(o.page, 0, heading.height).y
+        for (const button of buttons) {
+            const at = button.mapToItem(o.page, 0, 0)
+            verify(Items.within(button, o.page), button.text)
+            fuzzyCompare(at.x + button.width / 2, data.w / 2, 1)
+            compare(button.width, buttons[0].width)
+            verify(button.width < data.w / 2, "a button, not a bar")
+            verify(at.y > above, button.text + " clear of what is above it")
+            verify(button.contentItem.contentWidth <= button.availableWidth + 1, button.text + " whole")
+            above = at.y + button.height
+        }
+    }
+
+    // A taller window shows bigger buttons, up to a height; past it they stay.
+    function test_desktopButtonsGrowWithTheWindowUpToAPoint() {
+        const heightAt = (h) => {
+            const o = open("/level01_overview", "linux", 1280, h)
+            const button = Items.descendants(o.page, "sublevelButton")[0]
+            return { button: button.height, text: button.contentItem.font.pixelSize }
+        }
+        const small = heightAt(600), usual = heightAt(800), tall = heightAt(1080)
+        verify(small.button < usual.button && small.text < usual.text)
+        compare(tall, usual)
     }
 
     function test_mobileMarginsFollowTheOrientation_data() {
@@ -123,13 +123,13 @@ TestCase {
     }
     function test_mobileMarginsFollowTheOrientation(data) {
         const o = open("/level03_overview", "android", data.w, data.h)
-        const buttons = descendants(o.page, "sublevelButton")
+        const buttons = Items.descendants(o.page, "sublevelButton")
         compare(buttons.length, 4)
         compare(buttons[0].mapToItem(o.page, 0, 0).x, data.margin)
         compare(buttons[0].width, data.w - 2 * data.margin)
         compare(buttons[0].height, 30)
         compare(buttons[0].fontSize, 16)
-        compare(one(o.page, "heading").font.pixelSize, 34)
+        compare(Items.one(o.page, "heading").font.pixelSize, 34)
         // No gap between the buttons on a phone.
         compare(buttons[1].mapToItem(o.page, 0, 0).y, buttons[0].mapToItem(o.page, 0, 0).y + 30)
         grabImage(o.frame).save("training-level03_overview-" + data.tag + ".png")
@@ -138,15 +138,15 @@ TestCase {
     function test_emptyListShowsTheHeadings() {
         const page = createTemporaryObject(bareSublevels, testCase)
         verify(page)
-        compare(descendants(page, "sublevelButton").length, 0)
-        compare(one(page, "heading").text, "Training")
-        compare(one(page, "levelTitle").text, "Level 9")
+        compare(Items.descendants(page, "sublevelButton").length, 0)
+        compare(Items.one(page, "heading").text, "Training")
+        compare(Items.one(page, "levelTitle").text, "Level 9")
     }
 
     function test_sublevelsByKeyboard() {
         const o = open("/level01_overview")
         keyClick(Qt.Key_Tab)
-        const buttons = descendants(o.page, "sublevelButton")
+        const buttons = Items.descendants(o.page, "sublevelButton")
         verify(buttons[0].activeFocus && buttons[0].visualFocus)
         keyClick(Qt.Key_Down)
         verify(buttons[1].activeFocus)
@@ -161,49 +161,49 @@ TestCase {
     function test_optionForm() {
         const o = open("/levelmenu")
         const page = o.page
-        compare(one(page, "title").text, "Training/Prüfung")
-        compare(one(page, "titleBar").height, 40)
-        compare(one(page, "optionsButton").ToolTip.text, "Optionen")
-        const start = one(page, "startButton")
-        compare(descendants(page, "trainingOptions").length, 0) // hidden on opening
+        compare(Items.one(page, "title").text, "Training/Prüfung")
+        compare(Items.one(page, "titleBar").height, 40)
+        compare(Items.one(page, "optionsButton").ToolTip.text, "Optionen")
+        const start = Items.one(page, "startButton")
+        compare(Items.descendants(page, "trainingOptions").length, 0) // hidden on opening
         verify(!start.enabled)
         grabImage(o.frame).save("training-levelmenu-opened.png")
 
-        mouseClick(one(page, "radioExam"))
+        mouseClick(Items.one(page, "radioExam"))
         verify(start.enabled)
-        verify(one(page, "radioExam").checked)
+        verify(Items.one(page, "radioExam").checked)
 
-        mouseClick(one(page, "radioTraining"))
-        verify(one(page, "trainingOptions"))
-        verify(!one(page, "radioExam").checked)
+        mouseClick(Items.one(page, "radioTraining"))
+        verify(Items.one(page, "trainingOptions"))
+        verify(!Items.one(page, "radioExam").checked)
         verify(!start.enabled)
-        mouseClick(one(page, "radioOctaves"))
+        mouseClick(Items.one(page, "radioOctaves"))
         verify(!start.enabled) // both switches off
-        mouseClick(one(page, "switchWert"))
+        mouseClick(Items.one(page, "switchWert"))
         verify(start.enabled)
-        verify(one(page, "switchWert").checked)
+        verify(Items.one(page, "switchWert").checked)
         grabImage(o.frame).save("training-levelmenu-training.png")
 
         // The exam hides the training options; they come back as they were.
-        mouseClick(one(page, "radioExam"))
-        compare(descendants(page, "trainingOptions").length, 0)
-        mouseClick(one(page, "radioTraining"))
-        verify(one(page, "radioOctaves").checked)
-        verify(one(page, "switchWert").checked)
-        verify(!one(page, "switchBedeutung").checked)
+        mouseClick(Items.one(page, "radioExam"))
+        compare(Items.descendants(page, "trainingOptions").length, 0)
+        mouseClick(Items.one(page, "radioTraining"))
+        verify(Items.one(page, "radioOctaves").checked)
+        verify(Items.one(page, "switchWert").checked)
+        verify(!Items.one(page, "switchBedeutung").checked)
         verify(start.enabled)
 
         // The words flip their switches too.
-        mouseClick(one(page, "labelWert"))
-        verify(!one(page, "switchWert").checked)
-        mouseClick(one(page, "labelBedeutung"))
-        verify(one(page, "switchBedeutung").checked)
-        mouseClick(one(page, "labelBedeutung"))
-        verify(!one(page, "switchBedeutung").checked)
+        mouseClick(Items.one(page, "labelWert"))
+        verify(!Items.one(page, "switchWert").checked)
+        mouseClick(Items.one(page, "labelBedeutung"))
+        verify(Items.one(page, "switchBedeutung").checked)
+        mouseClick(Items.one(page, "labelBedeutung"))
+        verify(!Items.one(page, "switchBedeutung").checked)
 
         // "Start" opens the chosen way of training.
-        mouseClick(one(page, "radioCardBox"))
-        mouseClick(one(page, "labelBedeutung"))
+        mouseClick(Items.one(page, "radioCardBox"))
+        mouseClick(Items.one(page, "labelBedeutung"))
         verify(start.enabled)
         mouseClick(start)
         tryCompare(o.frame.stack, "depth", 3)
@@ -214,7 +214,7 @@ TestCase {
         tryCompare(o.frame.stack, "depth", 2)
         tryCompare(o.frame.stack, "busy", false)
         compare(o.frame.stack.currentItem, page)
-        mouseClick(one(page, "optionsButton"))
+        mouseClick(Items.one(page, "optionsButton"))
         tryCompare(o.frame.stack, "busy", false)
         compare(o.frame.stack.currentItem.objectName, "OptionsScreen")
     }
@@ -224,20 +224,20 @@ TestCase {
     function test_optionFormByAccessibleActions() {
         const o = open("/levelmenu")
         const page = o.page
-        const start = one(page, "startButton")
-        verify(probe.accessibleAction(one(page, "radioTraining"), "Toggle"))
-        verify(one(page, "radioTraining").checked)
-        verify(probe.accessibleAction(one(page, "radioCardBox"), "Press"))
-        verify(probe.accessibleAction(one(page, "switchWert"), "Toggle"))
-        verify(one(page, "switchWert").checked)
+        const start = Items.one(page, "startButton")
+        verify(probe.accessibleAction(Items.one(page, "radioTraining"), "Toggle"))
+        verify(Items.one(page, "radioTraining").checked)
+        verify(probe.accessibleAction(Items.one(page, "radioCardBox"), "Press"))
+        verify(probe.accessibleAction(Items.one(page, "switchWert"), "Toggle"))
+        verify(Items.one(page, "switchWert").checked)
         verify(start.enabled)
-        verify(probe.accessibleAction(one(page, "switchWert"), "Press"))
-        verify(!one(page, "switchWert").checked)
+        verify(probe.accessibleAction(Items.one(page, "switchWert"), "Press"))
+        verify(!Items.one(page, "switchWert").checked)
         verify(!start.enabled)
 
-        verify(probe.accessibleAction(one(page, "radioExam"), "Toggle"))
-        verify(one(page, "radioExam").checked)
-        verify(!one(page, "radioTraining").checked)
+        verify(probe.accessibleAction(Items.one(page, "radioExam"), "Toggle"))
+        verify(Items.one(page, "radioExam").checked)
+        verify(!Items.one(page, "radioTraining").checked)
         verify(start.enabled)
         verify(probe.accessibleAction(start, "Press"))
         tryCompare(o.frame.stack, "depth", 3)
@@ -246,7 +246,7 @@ TestCase {
         o.frame.stack.pop()
         tryCompare(o.frame.stack, "busy", false)
 
-        verify(probe.accessibleAction(one(page, "optionsButton"), "Press"))
+        verify(probe.accessibleAction(Items.one(page, "optionsButton"), "Press"))
         tryCompare(o.frame.stack, "depth", 3)
         tryCompare(o.frame.stack, "busy", false)
         compare(o.frame.stack.currentItem.objectName, "OptionsScreen")
@@ -259,17 +259,17 @@ TestCase {
         keyClick(Qt.Key_Tab)
         keyClick(Qt.Key_Tab)
         keyClick(Qt.Key_Tab)
-        verify(one(page, "radioTraining").activeFocus)
+        verify(Items.one(page, "radioTraining").activeFocus)
         keyClick(Qt.Key_Space)
-        verify(one(page, "trainingOptions"))
+        verify(Items.one(page, "trainingOptions"))
         keyClick(Qt.Key_Tab)
         keyClick(Qt.Key_Space)
-        verify(one(page, "radioOctaves").checked)
+        verify(Items.one(page, "radioOctaves").checked)
         keyClick(Qt.Key_Tab)
         keyClick(Qt.Key_Tab)
-        verify(one(page, "switchBedeutung").activeFocus)
+        verify(Items.one(page, "switchBedeutung").activeFocus)
         keyClick(Qt.Key_Space)
-        verify(one(page, "startButton").enabled)
+        verify(Items.one(page, "startButton").enabled)
         keyClick(Qt.Key_Escape)
         tryCompare(o.frame.stack, "depth", 1)
     }

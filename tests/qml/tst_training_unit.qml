@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtTest
+import "items.js" as Items
 import Korvalin
 
 // The quiz page through its real view, on the shipped letter database:
@@ -52,27 +53,6 @@ TestCase {
 
     // ---- helpers ----------------------------------------------------------------
 
-    function descendants(item, name) {
-        const found = []
-        const pending = [item]
-        while (pending.length > 0) {
-            const it = pending.shift()
-            if (it.objectName === name && it.visible)
-                found.push(it)
-            for (let i = 0; i < it.children.length; ++i)
-                pending.push(it.children[i])
-        }
-        return found
-    }
-    function one(item, name) {
-        const all = descendants(item, name)
-        verify(all.length === 1, name + ": " + all.length)
-        return all[0]
-    }
-    function chipsOf(page) {
-        return descendants(page, "choiceChip").sort((a, b) => a.index - b.index)
-    }
-
     function openUnit(route) {
         const frame = createTemporaryObject(frameComponent, testCase)
         verify(frame)
@@ -86,37 +66,31 @@ TestCase {
     function waitForUnit(page, n) {
         tryVerify(() => page.unitState.pickable
                   && page.unitState.progressText.endsWith("G: " + n + " / 48")
-                  && chipsOf(page).length > 0, 10000, "unit " + n)
+                  && Items.chipsOf(page).length > 0, 10000, "unit " + n)
         // The centred rows are placed a turn after the chips appear.
         wait(0)
     }
 
     function correctTitle(page) {
-        return values[one(page, "taskText").text]
+        return values[Items.one(page, "taskText").text]
     }
     function chipTitled(page, title) {
-        return chipsOf(page).find(c => c.title === title)
+        return Items.chipsOf(page).find(c => c.title === title)
     }
     function wrongChip(page) {
         const right = correctTitle(page)
-        return chipsOf(page).find(c => c.title !== right)
-    }
-
-    function within(inner, outer) {
-        const r = inner.mapToItem(outer, 0, 0)
-        return r.x >= -0.5 && r.y >= -0.5 && r.x + inner.width <= outer.width + 0.5
-            && r.y + inner.height <= outer.height + 0.5
+        return Items.chipsOf(page).find(c => c.title !== right)
     }
 
     function rowCount(page) {
-        return new Set(chipsOf(page).map(c => Math.round(c.y))).size
+        return new Set(Items.chipsOf(page).map(c => Math.round(c.y))).size
     }
 
     // What is wrong with the chips' layout: each chip shows its whole label
     // inside its row, and the rows sit centred in the flow.
     function layoutProblems(page) {
-        const flow = one(page, "choiceFlow")
-        const chips = chipsOf(page)
+        const flow = Items.one(page, "choiceFlow")
+        const chips = Items.chipsOf(page)
         const problems = []
         const rows = {}
         for (const chip of chips) {
@@ -151,7 +125,7 @@ TestCase {
         Layout.os = size.os
         frame.width = size.w
         frame.height = size.h
-        wait(50)
+        layoutProbe.settle(testCase.Window.window) // laid out and drawn at the new size
     }
 
     function snap(frame, name) {
@@ -166,7 +140,7 @@ TestCase {
             verify(chip, "unit " + n)
             mouseClick(chip)
             verify(page.unitState.hasSelected)
-            const weiter = one(page, "weiterButton")
+            const weiter = Items.one(page, "weiterButton")
             verify(weiter.enabled)
             mouseClick(weiter)
         }
@@ -186,32 +160,32 @@ TestCase {
         const o = openUnit("/level01_02")
         const page = o.page
         waitForUnit(page, 1)
-        compare(one(page, "progressText").text, "O: 1 / 3\nD: 1 / 2\nG: 1 / 48")
-        compare(chipsOf(page).length, 8)
-        verify(!one(page, "weiterButton").enabled)
+        compare(Items.one(page, "progressText").text, "O: 1 / 3\nD: 1 / 2\nG: 1 / 48")
+        compare(Items.chipsOf(page).length, 8)
+        verify(!Items.one(page, "weiterButton").enabled)
         // A tap on "Weiter" before a pick does nothing.
-        mouseClick(one(page, "weiterButton"))
+        mouseClick(Items.one(page, "weiterButton"))
         compare(page.unitState.progressText, "O: 1 / 3\nD: 1 / 2\nG: 1 / 48")
 
         playWithMouse(page, data.right)
 
         tryCompare(page.unitState, "view", TrainingUnitChoicechipScreenState.Result)
-        compare(one(page, "resultText").text, "Richtige Antworten:\n" + data.right + " von 48")
-        const picture = one(page, "feedbackPicture")
+        compare(Items.one(page, "resultText").text, "Richtige Antworten:\n" + data.right + " von 48")
+        const picture = Items.one(page, "feedbackPicture")
         verify(String(picture.source).endsWith("/pics/feedback/oktavenquiz/" + data.picture), picture.source)
         tryCompare(picture, "status", Image.Ready)
-        compare(descendants(page, "backButton").length, 0)
-        compare(descendants(page, "weiterButton").length, 0)
+        compare(Items.descendants(page, "backButton").length, 0)
+        compare(Items.descendants(page, "weiterButton").length, 0)
         if (data.right === 45) {
             for (const size of sizes) {
                 resize(o.frame, size)
-                verify(within(one(page, "backToOverview"), page), size.tag)
+                verify(Items.within(Items.one(page, "backToOverview"), page), size.tag)
                 snap(o.frame, "level01_02-result-" + size.tag)
             }
             resize(o.frame, sizes[0])
         }
         // "Zurück zur Übersicht" closes the page.
-        mouseClick(one(page, "backToOverview"))
+        mouseClick(Items.one(page, "backToOverview"))
         tryCompare(o.frame.stack, "depth", 1)
     }
 
@@ -219,17 +193,17 @@ TestCase {
         const o = openUnit("/level01_02")
         const page = o.page
         waitForUnit(page, 1)
-        const task = one(page, "taskText")
+        const task = Items.one(page, "taskText")
         compare(task.font.family, "Ezra")
         // The Latin counterpart ("A", "Ch", "Sch") stands beside the task.
-        verify(/^[A-Z][a-z]{0,2}$/.test(one(page, "additionalTasks").text), one(page, "additionalTasks").text)
-        compare(task.Accessible.name, "Aufgabe: " + task.text + ", dazu " + one(page, "additionalTasks").text)
+        verify(/^[A-Z][a-z]{0,2}$/.test(Items.one(page, "additionalTasks").text), Items.one(page, "additionalTasks").text)
+        compare(task.Accessible.name, "Aufgabe: " + task.text + ", dazu " + Items.one(page, "additionalTasks").text)
         for (const size of sizes) {
             resize(o.frame, size)
             // Eight numbers fit one row, once the flow has laid out the new size.
             tryVerify(() => rowCount(page) === 1, 5000, size.tag)
             compare(checkChipLayout(page), 1, size.tag)
-            verify(within(one(page, "weiterButton"), page), size.tag)
+            verify(Items.within(Items.one(page, "weiterButton"), page), size.tag)
             snap(o.frame, "level01_02-first-" + size.tag)
         }
         resize(o.frame, sizes[0])
@@ -239,24 +213,24 @@ TestCase {
         mouseClick(right)
         verify(Qt.colorEqual(right.fill, "#43a047"))
         compare(right.selected, true)
-        for (const chip of chipsOf(page))
+        for (const chip of Items.chipsOf(page))
             if (chip !== right)
                 verify(Qt.colorEqual(chip.fill, "#00000000"), chip.title)
         mouseClick(wrongChip(page))
         compare(page.unitState.verdictText, "Richtig")
         compare(right.selected, true)
         compare(right.Accessible.description, "gewählt, richtig")
-        compare(one(page, "verdictStatus").Accessible.name, "Richtig")
+        compare(Items.one(page, "verdictStatus").Accessible.name, "Richtig")
         for (const size of sizes) {
             resize(o.frame, size)
             snap(o.frame, "level01_02-right-" + size.tag)
         }
         resize(o.frame, sizes[0])
-        mouseClick(one(page, "weiterButton"))
+        mouseClick(Items.one(page, "weiterButton"))
 
         // A wrong pick: red, and the right choice pulses between clear and green.
         waitForUnit(page, 2)
-        for (const chip of chipsOf(page))
+        for (const chip of Items.chipsOf(page))
             verify(Qt.colorEqual(chip.fill, "#00000000"), chip.title)
         const wrong = wrongChip(page)
         const correct = chipTitled(page, correctTitle(page))
@@ -264,7 +238,7 @@ TestCase {
         verify(Qt.colorEqual(wrong.fill, "#e53935"))
         compare(wrong.Accessible.description, "gewählt, falsch")
         compare(correct.Accessible.description, "die richtige Antwort")
-        compare(one(page, "verdictStatus").Accessible.name, "Falsch, richtig ist " + correct.title)
+        compare(Items.one(page, "verdictStatus").Accessible.name, "Falsch, richtig ist " + correct.title)
         // Wide bands and several periods: a loaded machine samples the pulse coarsely.
         tryVerify(() => correct.fill.a > 0.8, 5000, "reaches green")
         tryVerify(() => correct.fill.a < 0.2, 5000, "returns to clear")
@@ -284,7 +258,7 @@ TestCase {
 
         // Arrows and Tab walk the choices with a visible focus.
         keyClick(Qt.Key_Right)
-        let chips = chipsOf(page)
+        let chips = Items.chipsOf(page)
         verify(chips[0].activeFocus && chips[0].visualFocus)
         keyClick(Qt.Key_Right)
         keyClick(Qt.Key_Right)
@@ -297,7 +271,7 @@ TestCase {
         keyClick(Qt.Key_Return)
         verify(page.unitState.hasSelected)
         compare(page.unitState.progressText.endsWith("G: 1 / 48"), true)
-        const weiter = one(page, "weiterButton")
+        const weiter = Items.one(page, "weiterButton")
         verify(weiter.activeFocus)
         keyClick(Qt.Key_1) // inert once picked
         compare(chips[2].selected, true)
@@ -308,7 +282,7 @@ TestCase {
         // unit 2 answered wrong.
         for (let n = 2; n <= 48; ++n) {
             waitForUnit(page, n)
-            chips = chipsOf(page)
+            chips = Items.chipsOf(page)
             verify(chips[0].activeFocus, "focus back on the first choice, unit " + n)
             const answer = n === 2 ? wrongChip(page) : chipTitled(page, correctTitle(page))
             keyClick(Qt.Key_1 + answer.index)
@@ -318,8 +292,8 @@ TestCase {
             keyClick(Qt.Key_Space)
         }
         tryCompare(page.unitState, "view", TrainingUnitChoicechipScreenState.Result)
-        compare(one(page, "resultText").text, "Richtige Antworten:\n" + right + " von 48")
-        verify(one(page, "backToOverview").activeFocus)
+        compare(Items.one(page, "resultText").text, "Richtige Antworten:\n" + right + " von 48")
+        verify(Items.one(page, "backToOverview").activeFocus)
         keyClick(Qt.Key_Escape)
         tryCompare(o.frame.stack, "depth", 1)
     }
@@ -335,15 +309,15 @@ TestCase {
         const o = openUnit("/level01_03")
         const page = o.page
         waitForUnit(page, 1)
-        compare(one(page, "taskText").font.family, "CoolCrayon") // a Latin letter
-        for (const chip of chipsOf(page)) {
+        compare(Items.one(page, "taskText").font.family, "CoolCrayon") // a Latin letter
+        for (const chip of Items.chipsOf(page)) {
             compare(chip.contentItem.font.family, "Ezra")
             compare(chip.Accessible.name, chip.title)
         }
         for (const size of sizes) {
             resize(o.frame, size)
             checkChipLayout(page)
-            verify(within(one(page, "choiceFlow"), page), size.tag)
+            verify(Items.within(Items.one(page, "choiceFlow"), page), size.tag)
             snap(o.frame, "level01_03-" + size.tag)
         }
     }
@@ -352,8 +326,8 @@ TestCase {
         const o = openUnit("/level03_01")
         const page = o.page
         waitForUnit(page, 1)
-        compare(one(page, "taskText").color, "#f44336")
-        for (const chip of chipsOf(page))
+        compare(Items.one(page, "taskText").color, "#f44336")
+        for (const chip of Items.chipsOf(page))
             compare(chip.contentItem.font.family, "CoolCrayon")
         for (const size of sizes) {
             resize(o.frame, size)
@@ -378,9 +352,9 @@ TestCase {
         tryCompare(page.unitState, "view", TrainingUnitChoicechipScreenState.Empty)
         wait(50) // the failed first delivery changes nothing
         compare(page.unitState.view, TrainingUnitChoicechipScreenState.Empty)
-        compare(one(page, "messageText").text, "Diese Übungseinheit enthält keine Aufgaben.")
-        verify(one(page, "backButton"))
-        compare(descendants(page, "loadingContainer").length, 0)
+        compare(Items.one(page, "messageText").text, "Diese Übungseinheit enthält keine Aufgaben.")
+        verify(Items.one(page, "backButton"))
+        compare(Items.descendants(page, "loadingContainer").length, 0)
         keyClick(Qt.Key_Escape)
         tryCompare(o.frame.stack, "depth", 1)
     }
@@ -389,11 +363,11 @@ TestCase {
         const o = pushBare({ taskAspects: ["farbe"], answerAspects: ["zahl"] })
         const page = o.page
         tryCompare(page.unitState, "view", TrainingUnitChoicechipScreenState.Failed)
-        compare(one(page, "messageText").text, "Die Buchstabendaten konnten nicht gelesen werden.")
-        verify(one(page, "errorDetail").text.indexOf("keine Spalte") >= 0, one(page, "errorDetail").text)
-        verify(one(page, "errorDetail").font.pixelSize < one(page, "messageText").font.pixelSize)
-        compare(descendants(page, "loadingContainer").length, 0)
-        mouseClick(one(page, "messageBack"))
+        compare(Items.one(page, "messageText").text, "Die Buchstabendaten konnten nicht gelesen werden.")
+        verify(Items.one(page, "errorDetail").text.indexOf("keine Spalte") >= 0, Items.one(page, "errorDetail").text)
+        verify(Items.one(page, "errorDetail").font.pixelSize < Items.one(page, "messageText").font.pixelSize)
+        compare(Items.descendants(page, "loadingContainer").length, 0)
+        mouseClick(Items.one(page, "messageBack"))
         tryCompare(o.frame.stack, "depth", 1)
     }
 }

@@ -7,6 +7,7 @@
 #include "screens/cardbox/card_box_screen.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Fixture;
@@ -98,8 +99,15 @@ private slots:
         QCOMPARE(box->fillOf(wrongIndex(*box)), QColor::fromRgba(0xFFE53935));
         QCOMPARE(box->verdictOf(rightIndex(*box)), "die richtige Antwort");
         QCOMPARE(box->verdictText(), "Falsch, richtig ist 3");
+        QSignalSpy repainted(box->choices(), &QAbstractItemModel::dataChanged);
         const QColor before = box->fillOf(rightIndex(*box));
         QTRY_VERIFY(box->fillOf(rightIndex(*box)) != before);
+        // Each step of the pulse repaints the right option alone.
+        QVERIFY(!repainted.isEmpty());
+        for (const auto &args : std::as_const(repainted)) {
+            QCOMPARE(args.at(0).value<QModelIndex>().row(), rightIndex(*box));
+            QCOMPARE(args.at(1).value<QModelIndex>().row(), rightIndex(*box));
+        }
         box->pick(rightIndex(*box)); // a second tap changes nothing
         QCOMPARE(box->round()->asked, 3);
         QCOMPARE(box->progressText(), "Fach 1: 25 · 2: 2 · 3: 0 · 4: 0 · 5: 0\nKarte 3 / 10");

@@ -12,6 +12,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QVariantAnimation>
 
 using namespace Fixture;
 using State = TrainingUnitChoicechipScreenState;
@@ -247,36 +248,36 @@ private slots:
         state.setBloc(&bloc);
         state.open();
         QVERIFY(waitForUnit(state, 1));
-        const auto *hint = state.hintAnimation();
+        const auto *hint = state.verdict().animation();
         QCOMPARE(hint->state(), QAbstractAnimation::Stopped); // not before the first pick
         for (int row = 0; row < 8; ++row)
-            QCOMPARE(fillOf(state, row), State::transparent);
+            QCOMPARE(fillOf(state, row), ChoiceVerdict::transparent);
 
         // A right pick: green, everything else stays transparent.
         const int right = indexOf(state, correctTitle(state));
         state.pick(right);
         QCOMPARE(state.verdictText(), "Richtig");
         for (int row = 0; row < 8; ++row)
-            QCOMPARE(fillOf(state, row), row == right ? State::green : State::transparent);
+            QCOMPARE(fillOf(state, row), row == right ? ChoiceVerdict::green : ChoiceVerdict::transparent);
         state.weiter();
 
         // A wrong pick: red, and the right choice follows the pulse.
         QVERIFY(waitForUnit(state, 2));
         for (int row = 0; row < 8; ++row)
-            QCOMPARE(fillOf(state, row), State::transparent); // a new unit starts uncoloured
+            QCOMPARE(fillOf(state, row), ChoiceVerdict::transparent); // a new unit starts uncoloured
         const int correctRow = indexOf(state, correctTitle(state));
         const int wrong = wrongIndex(state);
         QSignalSpy hintRows(state.choices(), &QAbstractItemModel::dataChanged);
         state.pick(wrong);
         QCOMPARE(state.verdictText(), "Falsch, richtig ist " + correctTitle(state));
-        QCOMPARE(fillOf(state, wrong), State::red);
+        QCOMPARE(fillOf(state, wrong), ChoiceVerdict::red);
         QCOMPARE(hint->state(), QAbstractAnimation::Running);
         auto *animation = const_cast<QVariantAnimation *>(hint);
         hintRows.clear();
         animation->setCurrentTime(500);
-        QCOMPARE(fillOf(state, correctRow), state.hintColor());
+        QCOMPARE(fillOf(state, correctRow), state.verdict().pulseColor());
         // Halfway every channel is halfway from transparent black to green.
-        const QColor half = state.hintColor();
+        const QColor half = state.verdict().pulseColor();
         QVERIFY(qAbs(half.alpha() - 0xFF / 2) <= 2);
         QVERIFY(qAbs(half.red() - 0x43 / 2) <= 2);
         QVERIFY(qAbs(half.green() - 0xA0 / 2) <= 2);
@@ -287,18 +288,18 @@ private slots:
             QCOMPARE(args.at(0).value<QModelIndex>().row(), correctRow);
         for (int row = 0; row < 8; ++row)
             if (row != wrong && row != correctRow)
-                QCOMPARE(fillOf(state, row), State::transparent);
+                QCOMPARE(fillOf(state, row), ChoiceVerdict::transparent);
 
         // One second forwards to green, then backwards, and on again.
         animation->setCurrentTime(1000);
         QCOMPARE(hint->direction(), QAbstractAnimation::Backward);
         QCOMPARE(hint->state(), QAbstractAnimation::Running);
         QCOMPARE(hint->duration(), 1000);
-        QCOMPARE(state.hintColor(), State::green);
+        QCOMPARE(state.verdict().pulseColor(), ChoiceVerdict::green);
         animation->setCurrentTime(0);
         QCOMPARE(hint->direction(), QAbstractAnimation::Forward);
         QCOMPARE(hint->state(), QAbstractAnimation::Running);
-        QCOMPARE(state.hintColor(), State::transparent);
+        QCOMPARE(state.verdict().pulseColor(), ChoiceVerdict::transparent);
     }
 
     void consoleLinesOfPickAndWeiter()

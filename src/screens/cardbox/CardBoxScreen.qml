@@ -2,10 +2,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Korvalin
 
-// One round of the card box on the quiz page's look. The state decides
-// everything; this file lists the parts. Keys: 1-9 pick, arrows and Tab walk
-// the choices, Return/Enter/Space pick the focused one or press "Weiter",
-// Escape leaves.
+// One round of the card box on the question page. The state decides
+// everything; this file lists the parts. Escape leaves.
 FocusScope {
     id: page
     objectName: "CardBoxScreen"
@@ -18,7 +16,6 @@ FocusScope {
     readonly property alias boxState: box
     readonly property bool desktop: Layout.desktop
     readonly property real h: height
-    property bool keyboardUser: false
 
     Accessible.role: Accessible.Pane
     Accessible.name: box.title
@@ -51,12 +48,10 @@ FocusScope {
             page.forceActiveFocus()
         if (box.view === CardBoxScreenState.Finished || box.view === CardBoxScreenState.NothingDue
                 || box.view === CardBoxScreenState.Failed)
-            end.focusButton(page.keyboardUser)
-        else if (box.view === CardBoxScreenState.Question && page.keyboardUser && !card.chipFocused())
-            card.focusChip(0)
+            end.focusButton(card.keyboardUser)
     }
-
-    Keys.onPressed: (event) => page.keyboardUser = card.handleKey(event) || page.keyboardUser
+    // The question's keys work wherever on the page the focus is.
+    Keys.forwardTo: [card]
 
     Background {
         anchors.fill: parent
@@ -72,6 +67,7 @@ FocusScope {
         desktop: page.desktop
         h: page.h
         visible: box.view === CardBoxScreenState.Question || box.view === CardBoxScreenState.Answered
+        focus: visible
     }
     CardBoxEndView {
         id: end

@@ -7,10 +7,6 @@
 
 
 namespace {
-const QColor kGreen = QColor::fromRgba(0xFF43A047);
-const QColor kRed = QColor::fromRgba(0xFFE53935);
-const QColor kTransparent = QColor::fromRgba(0x00000000);
-
 CardBox::Card fromRecord(const CardBoxCard &c) { return {c.letter, c.aspect, c.compartment, c.lastAsked, c.due}; }
 CardBoxCard toRecord(const CardBox::Card &c) { return {c.letter, c.aspect, c.compartment, c.lastAsked, c.due}; }
 } // namespace
@@ -30,23 +26,14 @@ CardBoxScreenState::CardBoxScreenState(QObject *parent)
           this, [this] { return int(m_options.size()); },
           [this](int row) {
               const QString &title = m_options.at(row);
-              return ChoiceChip{title, Hebrew::isHebrewText(title), m_selected == row, fillOf(row), verdictOf(row)};
+              return m_verdict->judged({title, Hebrew::isHebrewText(title), m_selected == row}, m_selected >= 0,
+                                       isRight(row));
           })),
-      m_hint(new QVariantAnimation(this))
+      m_verdict(new ChoiceVerdict(m_choices, [this] { return pulsingRow(); }, this))
 {
-    // The right option pulses after a wrong pick, as on the quiz page.
-    m_hint->setDuration(1000);
-    m_hint->setStartValue(kTransparent);
-    m_hint->setEndValue(kGreen);
-    connect(m_hint, &QVariantAnimation::valueChanged, this, [this] { m_choices->refresh({ChoiceChipModel::FillRole}); });
-    connect(m_hint, &QAbstractAnimation::finished, this, [this] {
-        m_hint->setDirection(m_hint->direction() == QAbstractAnimation::Forward ? QAbstractAnimation::Backward
-                                                                                 : QAbstractAnimation::Forward);
-        m_hint->start();
-    });
 }
 
-CardBoxScreenState::~CardBoxScreenState() { m_hint->stop(); }
+CardBoxScreenState::~CardBoxScreenState() = default;
 
 void CardBoxScreenState::setAspects(QStringList aspects)
 {
@@ -143,9 +130,7 @@ void CardBoxScreenState::begin(Loaded loaded)
 
 void CardBoxScreenState::showCard()
 {
-    m_hint->stop();
-    m_hint->setDirection(QAbstractAnimation::Forward);
-    m_hint->setCurrentTime(0);
+    m_verdict->reset();
     m_current = m_round->queue.first();
     m_options = m_deck->options(m_current, *m_random);
     m_selected = -1;
@@ -182,8 +167,9 @@ void CardBoxScreenState::pick(int index)
         storeRound();
         break;
     }
+    // The right option pulses after a wrong pick, as on the quiz page.
     if (!right)
-        m_hint->start();
+        m_verdict->pulse();
     m_view = View::Answered;
     m_choices->refresh();
     emit changed();
@@ -194,7 +180,7 @@ void CardBoxScreenState::weiter()
     if (m_view != View::Answered)
         return;
     if (m_round->finished()) {
-        m_hint->stop();
+        m_verdict->reset();
         m_view = View::Finished;
         m_options.clear();
         m_selected = -1;
@@ -242,32 +228,33 @@ QString CardBoxScreenState::progressText() const
     return text;
 }
 
+bool CardBoxScreenState::isRight(int index) const
+{
+    return index >= 0 && index < m_options.size() && m_options.at(index) == rightOption();
+}
+
+int CardBoxScreenState::pulsingRow() const
+{
+    if (m_selected < 0 || isRight(m_selected))
+        return -1;
+    return int(m_options.indexOf(rightOption()));
+}
+
 QColor CardBoxScreenState::fillOf(int index) const
 {
-    if (m_selected < 0 || index < 0 || index >= m_options.size())
-        return kTransparent;
-    const bool right = m_options.at(index) == rightOption();
-    if (index == m_selected)
-        return right ? kGreen : kRed;
-    return right ? m_hint->currentValue().value<QColor>() : kTransparent;
+    const bool shown = index >= 0 && index < m_options.size();
+    return m_verdict->fill(shown && m_selected >= 0, index == m_selected, isRight(index));
 }
 
 QString CardBoxScreenState::verdictOf(int index) const
 {
-    if (m_selected < 0 || index < 0 || index >= m_options.size())
-        return QString();
-    const bool right = m_options.at(index) == rightOption();
-    if (index == m_selected)
-        return right ? QStringLiteral("gewählt, richtig") : QStringLiteral("gewählt, falsch");
-    return right ? QStringLiteral("die richtige Antwort") : QString();
+    const bool shown = index >= 0 && index < m_options.size();
+    return ChoiceVerdict::spoken(shown && m_selected >= 0, index == m_selected, isRight(index));
 }
 
 QString CardBoxScreenState::verdictText() const
 {
-    if (m_selected < 0)
-        return QString();
-    const QString right = rightOption();
-    return m_options.at(m_selected) == right ? QStringLiteral("Richtig") : QStringLiteral("Falsch, richtig ist ") + right;
+    return ChoiceVerdict::text(m_selected >= 0, isRight(m_selected), rightOption());
 }
 
 QString CardBoxScreenState::headline() const

@@ -3,10 +3,10 @@
 #include "game/card_box.h"
 #include "game/card_box_deck.h"
 #include "widgets/choice_chip_model.h"
+#include "widgets/choice_verdict.h"
 
 #include <QColor>
 #include <QObject>
-#include <QVariantAnimation>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -86,6 +86,7 @@ public:
     int selectedIndex() const { return m_selected; }
     QColor fillOf(int index) const;
     QString verdictOf(int index) const;
+    const ChoiceVerdict &verdict() const { return *m_verdict; }
     const std::optional<CardBoxRound> &round() const { return m_round; }
     const QList<CardBox::Card> &cards() const { return m_cards; }
 
@@ -104,6 +105,8 @@ private:
     QStringList askedAspects() const;
     LearnerRecord &record() const;
     QDateTime now() const;
+    bool isRight(int index) const;
+    int pulsingRow() const;
 
     QStringList m_aspects;
     QStringList m_focusLetters;
@@ -112,7 +115,7 @@ private:
     std::shared_ptr<RandomSource> m_random;
 
     ChoiceChipModel *m_choices;
-    QVariantAnimation *m_hint;
+    ChoiceVerdict *m_verdict;
     View m_view = View::Loading;
     bool m_opened = false;
     std::optional<CardBoxDeck> m_deck;

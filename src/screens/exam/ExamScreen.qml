@@ -4,9 +4,8 @@ import Korvalin
 
 // The exam ("Prüfung"): one question at a time without a verdict, then the
 // result. Everything it shows and decides comes from ExamScreenState.
-// Keys: 1-9 pick the option at that place, arrows and Tab walk the options,
-// Return or Space picks the focused one or presses "Weiter", Escape leaves
-// (asking first while answers would be lost).
+// The questions take the question page's keys; Escape leaves (asking first
+// while answers would be lost).
 FocusScope {
     id: page
     objectName: "ExamScreen"
@@ -40,6 +39,9 @@ FocusScope {
         else if (!page.activeFocus)
             page.forceActiveFocus()
     }
+
+    // The question's keys work wherever on the page the focus is.
+    Keys.forwardTo: [question]
 
     Background {
         anchors.fill: parent

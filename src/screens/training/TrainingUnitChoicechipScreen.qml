@@ -4,8 +4,8 @@ import Korvalin
 
 // The quiz page of one training unit. Everything it shows and every decision
 // comes from TrainingUnitChoicechipScreenState; this file lays out and binds.
-// Keys: 1-9 pick the choice at that place, arrows and Tab walk the choices,
-// Return or Space picks the focused one or presses "Weiter", Escape leaves.
+// The quiz takes the question page's keys; Escape leaves even while the unit
+// is generated, and Return, Enter or Space leave the result.
 FocusScope {
     id: page
     objectName: "TrainingUnitChoicechipScreen"
@@ -22,8 +22,6 @@ FocusScope {
     // Texts keep clear of the window's sides, whatever task is drawn.
     readonly property real textMargin: Math.max(6, 0.04 * width)
     readonly property var bloc: ExamUnitProvider.bloc
-    // Set by the first key a learner uses; the focus is then kept visible.
-    property bool keyboardUser: false
 
     Accessible.role: Accessible.Pane
     Accessible.name: page.title
@@ -43,54 +41,25 @@ FocusScope {
             stack.pop()
     }
 
-    // Where the keyboard focus goes when the view changes under it.
+    // Where the keyboard focus goes when the view changes under it; the
+    // question page moves it among its chips itself.
     function followFocus() {
         if (page.StackView.view && page.StackView.status !== StackView.Active)
             return
         if (!page.activeFocus)
             page.forceActiveFocus()
         if (unit.view === TrainingUnitChoicechipScreenState.Result)
-            result.backButton.forceActiveFocus(page.keyboardUser ? Qt.TabFocusReason : Qt.OtherFocusReason)
-        else if (unit.pickable && !quiz.chipFocused() && page.keyboardUser)
-            quiz.focusChip(0)
+            result.backButton.forceActiveFocus(quiz.keyboardUser ? Qt.TabFocusReason : Qt.OtherFocusReason)
     }
 
-    function pickByKey(index) {
-        unit.pick(index)
-        if (unit.hasSelected)
-            quiz.focusWeiter()
-    }
-
+    // The question's keys work wherever on the page the focus is.
+    Keys.forwardTo: [quiz]
     Keys.onPressed: (event) => {
-        const view = unit.view
-        if (event.key === Qt.Key_Escape && !back.visible) {
-            // No back button while generating or on the result: leave all the same.
+        const closing = event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space
+        // No back button while generating or on the result: leave all the same.
+        if ((event.key === Qt.Key_Escape && !back.visible)
+                || (closing && unit.view === TrainingUnitChoicechipScreenState.Result)) {
             page.close()
-            event.accepted = true
-            return
-        }
-        if (view === TrainingUnitChoicechipScreenState.Result) {
-            if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
-                page.close()
-                event.accepted = true
-            }
-            return
-        }
-        if (view !== TrainingUnitChoicechipScreenState.Quiz)
-            return
-        if (event.key >= Qt.Key_1 && event.key <= Qt.Key_9 && !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier))) {
-            page.keyboardUser = true
-            page.pickByKey(event.key - Qt.Key_1)
-            event.accepted = true
-        } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
-            page.keyboardUser = true
-            if (unit.weiterBtnEnable)
-                unit.weiter()
-            event.accepted = true
-        } else if (!unit.hasSelected && (event.key === Qt.Key_Right || event.key === Qt.Key_Down
-                                         || event.key === Qt.Key_Left || event.key === Qt.Key_Up)) {
-            page.keyboardUser = true
-            quiz.focusChip(0)
             event.accepted = true
         }
     }
@@ -114,29 +83,13 @@ FocusScope {
         id: quiz
         anchors.fill: parent
         visible: unit.view === TrainingUnitChoicechipScreenState.Quiz
+        focus: visible
         unit: page.unitState
         title: page.title
         taskColor: page.color
         desktop: page.desktop
         h: page.h
         textMargin: page.textMargin
-    }
-
-    // The learner's verdict for a screen reader, after each pick.
-    Item {
-        objectName: "verdictStatus"
-        width: 1
-        height: 1
-        Accessible.role: Accessible.AlertMessage
-        Accessible.name: unit.verdictText
-        Accessible.ignored: unit.verdictText.length === 0
-    }
-
-    QuizProgressText {
-        visible: quiz.visible
-        desktop: page.desktop
-        h: page.h
-        text: unit.progressText
     }
 
     UnitResultView {

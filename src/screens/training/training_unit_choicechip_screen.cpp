@@ -24,15 +24,12 @@ TrainingUnitChoicechipScreenState::TrainingUnitChoicechipScreenState(QObject *pa
     : QObject(parent),
       m_choices(new ChoiceChipModel(
           this, [this] { return m_currentExamUnit ? int(m_currentExamUnit->pAs.size()) : 0; },
-          [this](int row) { return chipAt(row); }))
+          [this](int row) { return chipAt(row); })),
+      m_verdict(new ChoiceVerdict(m_choices, [this] { return pulsingRow(); }, this))
 {
 }
 
-TrainingUnitChoicechipScreenState::~TrainingUnitChoicechipScreenState()
-{
-    if (m_hintAnimation)
-        m_hintAnimation->stop();
-}
+TrainingUnitChoicechipScreenState::~TrainingUnitChoicechipScreenState() = default;
 
 void TrainingUnitChoicechipScreenState::setGameModelValue(const QVariant &model)
 {
@@ -80,30 +77,14 @@ void TrainingUnitChoicechipScreenState::open()
     m_startedAt = QDateTime::currentDateTimeUtc();
     fetchGame();
     m_isDesktop = Platform::isDesktopLayout();
-
-    // Runs 1 s forwards, then 1 s backwards, and so on until the page closes;
-    // it is started by the first pick.
-    m_hintAnimation = new QVariantAnimation(this);
-    m_hintAnimation->setDuration(1000);
-    m_hintAnimation->setStartValue(transparent);
-    m_hintAnimation->setEndValue(green);
-    connect(m_hintAnimation, &QVariantAnimation::valueChanged, this, [this] {
-        emit hintColorChanged();
-        refreshHint();
-    });
-    connect(m_hintAnimation, &QAbstractAnimation::finished, this, [this] {
-        m_hintAnimation->setDirection(m_hintAnimation->direction() == QAbstractAnimation::Forward
-                                          ? QAbstractAnimation::Backward
-                                          : QAbstractAnimation::Forward);
-        m_hintAnimation->start();
-    });
     build();
 }
 
 void TrainingUnitChoicechipScreenState::fetchGame()
 {
     Tasks::start(
-        Game::create(m_gameModel), this,
+        // A closed page wants no Game: its generation ends at the next query.
+        Game::create(m_gameModel, RandomSource::system(), [self = QPointer(this)] { return !self.isNull(); }), this,
         [this](std::unique_ptr<Game> game) {
             m_game = std::move(game);
             ExamUnitRepo::load(m_game->examList());
@@ -201,10 +182,8 @@ void TrainingUnitChoicechipScreenState::pick(int index)
         return;
     const QString title = m_currentExamUnit->pAs.at(index).title;
 
-    if (m_hintAnimation->state() != QAbstractAnimation::Running) {
-        m_hintAnimation->setDirection(QAbstractAnimation::Forward);
-        m_hintAnimation->start();
-    }
+    // The first pick starts the pulse; it runs on until the page closes.
+    m_verdict->pulse();
     Console::line(QStringLiteral("Chip: weiterBtnEnable = ") + boolText(m_weiterBtnEnable));
     Console::line(QStringLiteral("Chip: hasSelected = ") + boolText(m_hasSelected));
     m_selectedTitle = title;
@@ -245,25 +224,32 @@ void TrainingUnitChoicechipScreenState::weiter()
 
 // ---- choices -----------------------------------------------------------------
 
-ChoiceChip TrainingUnitChoicechipScreenState::chipAt(int row) const
+bool TrainingUnitChoicechipScreenState::answered() const
 {
-    const AnswerModel &answer = m_currentExamUnit->pAs.at(row);
-    return ChoiceChip{answer.title, isHebrew(answer.title), m_selectedTitle == answer.title, checkVerdict(answer),
-                      verdictOf(answer)};
+    return m_hasSelected && m_currentExamUnit && !m_currentExamUnit->cAs.isEmpty();
 }
 
-void TrainingUnitChoicechipScreenState::refreshHint()
+QString TrainingUnitChoicechipScreenState::correctTitle() const
 {
-    // Only the correct option that was not picked follows the pulse; touching
-    // the other rows would repaint them on every step for nothing.
-    if (!m_currentExamUnit || !m_hasSelected || m_currentExamUnit->cAs.isEmpty())
-        return;
-    const QString correct = m_currentExamUnit->cAs.first().title;
-    if (correct == m_selectedTitle)
-        return;
+    return m_currentExamUnit && !m_currentExamUnit->cAs.isEmpty() ? m_currentExamUnit->cAs.first().title : QString();
+}
+
+ChoiceChip TrainingUnitChoicechipScreenState::chipAt(int row) const
+{
+    const QString &title = m_currentExamUnit->pAs.at(row).title;
+    return m_verdict->judged({title, isHebrew(title), m_selectedTitle == title}, answered(), title == correctTitle());
+}
+
+// The right choice pulses when the pick was another.
+int TrainingUnitChoicechipScreenState::pulsingRow() const
+{
+    const QString correct = correctTitle();
+    if (!answered() || correct == m_selectedTitle)
+        return -1;
     for (int row = 0; row < m_currentExamUnit->pAs.size(); ++row)
         if (m_currentExamUnit->pAs.at(row).title == correct)
-            m_choices->refreshRow(row, {ChoiceChipModel::FillRole});
+            return row;
+    return -1;
 }
 
 // ---- the learner's record --------------------------------------------------
@@ -375,43 +361,7 @@ QUrl TrainingUnitChoicechipScreenState::feedbackPictureUrl() const
 
 QString TrainingUnitChoicechipScreenState::verdictText() const
 {
-    if (!m_hasSelected || !m_currentExamUnit || m_currentExamUnit->cAs.isEmpty())
-        return {};
-    const QString correct = m_currentExamUnit->cAs.first().title;
-    if (m_selectedTitle == correct)
-        return QStringLiteral("Richtig");
-    return QStringLiteral("Falsch, richtig ist ") + correct;
-}
-
-QColor TrainingUnitChoicechipScreenState::hintColor() const
-{
-    return m_hintAnimation ? m_hintAnimation->currentValue().value<QColor>() : transparent;
-}
-
-QColor TrainingUnitChoicechipScreenState::checkVerdict(const AnswerModel &answer) const
-{
-    if (!m_hasSelected || !m_currentExamUnit || m_currentExamUnit->cAs.isEmpty())
-        return transparent;
-    const bool correct = answer.title == m_currentExamUnit->cAs.first().title;
-    const bool picked = answer.title == m_selectedTitle;
-    if (correct && picked)
-        return green;
-    if (picked)
-        return red;
-    if (correct)
-        return hintColor();
-    return transparent;
-}
-
-QString TrainingUnitChoicechipScreenState::verdictOf(const AnswerModel &answer) const
-{
-    if (!m_hasSelected || !m_currentExamUnit || m_currentExamUnit->cAs.isEmpty())
-        return {};
-    const bool correct = answer.title == m_currentExamUnit->cAs.first().title;
-    const bool picked = answer.title == m_selectedTitle;
-    if (picked)
-        return correct ? QStringLiteral("gewählt, richtig") : QStringLiteral("gewählt, falsch");
-    return correct ? QStringLiteral("die richtige Antwort") : QString();
+    return ChoiceVerdict::text(answered(), m_selectedTitle == correctTitle(), correctTitle());
 }
 
 // ---- pure helpers ------------------------------------------------------------

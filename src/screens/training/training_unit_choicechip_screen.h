@@ -5,13 +5,13 @@
 #include "models/exam_unit_model.h"
 #include "models/game_model.h"
 #include "widgets/choice_chip_model.h"
+#include "widgets/choice_verdict.h"
 
 #include <QColor>
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
-#include <QVariantAnimation>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -54,7 +54,6 @@ class TrainingUnitChoicechipScreenState : public QObject
     Q_PROPERTY(QUrl feedbackPictureUrl READ feedbackPictureUrl NOTIFY changed)
     Q_PROPERTY(QString verdictText READ verdictText NOTIFY changed)
     Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
-    Q_PROPERTY(QColor hintColor READ hintColor NOTIFY hintColorChanged)
 
 public:
     // What fills the page. Loading: the whole page is the loading view, no
@@ -78,7 +77,7 @@ public:
     bool scaledGrading() const { return m_scaledGrading; }
     void setScaledGrading(bool scaled);
 
-    // Opening: starts generating the Game and prepares the hint animation.
+    // Opening: starts generating the Game.
     Q_INVOKABLE void open();
     // A tap on the choice at this position of pAs; ignored once picked.
     Q_INVOKABLE void pick(int index);
@@ -100,12 +99,8 @@ public:
     QUrl feedbackPictureUrl() const;
     QString verdictText() const;
     QString errorText() const { return m_errorText; }
-    QColor hintColor() const;
-
-    // The fill of one option of the current unit.
-    QColor checkVerdict(const AnswerModel &answer) const;
-    // How a screen reader hears one option once a pick was made: "" before.
-    QString verdictOf(const AnswerModel &answer) const;
+    // The chips' colours and spoken verdicts, and the pulse of the right one.
+    const ChoiceVerdict &verdict() const { return *m_verdict; }
 
     const ExamUnitPtr &currentExamUnit() const { return m_currentExamUnit; }
     const Game *game() const { return m_game.get(); }
@@ -116,7 +111,6 @@ public:
     bool gameReady() const { return m_gameReady; }
     bool isDesktop() const { return m_isDesktop; }
     QString selectedTitle() const { return m_selectedTitle; }
-    const QVariantAnimation *hintAnimation() const { return m_hintAnimation; }
 
     static QString getTaskLeft(const QString &task);
     static QString getAdditionalTasks(const std::optional<QStringList> &tasks);
@@ -125,14 +119,9 @@ public:
     // all right, at least 45/48 of them, at least 40/48, or fewer.
     static QString feedbackPictureFor(int correctCount, int units = 48);
 
-    static inline const QColor green = QColor::fromRgba(0xFF43A047);
-    static inline const QColor red = QColor::fromRgba(0xFFE53935);
-    static inline const QColor transparent = QColor::fromRgba(0x00000000);
-
 signals:
     void configurationChanged();
     void changed();
-    void hintColorChanged();
     // The learner has the result view in front of them.
     void resultShown();
 
@@ -147,13 +136,17 @@ private:
     LearnerRecord &record() const;
     void recordAnswer(const ExamUnitModel &unit, bool right);
     void recordResult();
+    // A pick was made on a unit that names its right choice.
+    bool answered() const;
+    QString correctTitle() const;
     ChoiceChip chipAt(int row) const;
-    void refreshHint();
+    int pulsingRow() const;
 
     GameModel m_gameModel;
     QPointer<ExamUnitBloc> m_bloc;
     bool m_scaledGrading = false;
     ChoiceChipModel *m_choices;
+    ChoiceVerdict *m_verdict;
 
     ExamUnitPtr m_currentExamUnit;
     std::unique_ptr<Game> m_game;
@@ -169,7 +162,6 @@ private:
     bool m_firstFetchPending = true;
     bool m_quizFinished = false;
     bool m_isDesktop = false;
-    QVariantAnimation *m_hintAnimation = nullptr;
 
     bool m_opened = false;
     bool m_awaitingUnit = false; // "Weiter" asked for the next unit; it has not arrived

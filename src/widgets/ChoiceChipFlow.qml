@@ -5,7 +5,8 @@ import Korvalin
 // The quiz look's choices: one chip per row of `model` (roles title, hebrew,
 // selected, fill, verdict), in rows that wrap and are centred. A tap or the
 // keys emit picked(index); the state decides whether it counts. Arrows walk
-// the chips; Return, Enter and Space pick the focused one.
+// the chips; Return, Enter and Space pick the focused one, which a scrolling
+// page keeps in view.
 Item {
     id: flow
     objectName: "choiceFlow"
@@ -19,8 +20,6 @@ Item {
     signal picked(int index)
     // A key picked: the page may move the focus on.
     signal pickedByKey(int index)
-    // A chip took the keyboard focus: a scrolling page keeps it in view.
-    signal focusMoved(Item item)
 
     readonly property int count: chips.count
     readonly property real spacing: desktop ? h * 0.012 : 8
@@ -84,6 +83,7 @@ Item {
         onItemRemoved: flow.layout()
 
         delegate: ChoiceChip {
+            id: chip
             desktop: flow.desktop
             h: flow.h
             maxWidth: flow.width
@@ -94,7 +94,7 @@ Item {
             onClicked: flow.picked(index)
             onKeyPick: { flow.picked(index); flow.pickedByKey(index) }
             onStep: (by) => flow.focusChip(index + by)
-            onActiveFocusChanged: if (activeFocus) flow.focusMoved(this)
+            KeepInView { item: chip; active: chip.activeFocus }
         }
     }
 }

@@ -1,0 +1,37 @@
+.pragma library
+
+// The items a QML test drives, found as a learner sees them: by objectName,
+// the visible ones only.
+
+function descendants(item, name) {
+    const found = []
+    const pending = [item]
+    while (pending.length > 0) {
+        const it = pending.shift()
+        if (it.objectName === name && it.visible)
+            found.push(it)
+        for (let i = 0; i < it.children.length; ++i)
+            pending.push(it.children[i])
+    }
+    return found
+}
+
+// The one visible item of that name; a test fails on none or several.
+function one(item, name) {
+    const all = descendants(item, name)
+    if (all.length !== 1)
+        throw new Error(name + ": " + all.length + " visible")
+    return all[0]
+}
+
+// A question page's chips in their order.
+function chipsOf(page) {
+    return descendants(page, "choiceChip").sort((a, b) => a.index - b.index)
+}
+
+// `inner` lies wholly inside `outer`, give or take half a pixel.
+function within(inner, outer) {
+    const r = inner.mapToItem(outer, 0, 0)
+    return r.x >= -0.5 && r.y >= -0.5 && r.x + inner.width <= outer.width + 0.5
+        && r.y + inner.height <= outer.height + 0.5
+}
