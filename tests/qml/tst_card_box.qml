@@ -174,6 +174,8 @@ TestCase {
         const o = startTraining("radioOctaves", ["switchBedeutung", "switchWert"])
         const page = o.page
         compare(page.objectName, "TrainingUnitChoicechipScreen")
+        // The title shows with the first task, once the units are generated.
+        tryVerify(() => Items.descendants(page, "unitTitle").length === 1, 10000)
         compare(Items.one(page, "unitTitle").text, "Hebr. Buchstabe - Bedeutung und Wert")
         for (let n = 1; n <= 96; ++n) {
             tryVerify(() => page.unitState.pickable && page.unitState.progressText.endsWith("G: " + n + " / 96")
