@@ -40,6 +40,17 @@ TestCase {
         return page
     }
 
+    // A back key is handled while it is delivered: had it left the page, a
+    // transition would be running and the depth changed by now.
+    function keyChangesNothing(frame, key, modifiers) {
+        const depth = frame.stack.depth
+        const page = frame.stack.currentItem
+        keyClick(key, modifiers === undefined ? Qt.NoModifier : modifiers)
+        verify(!frame.stack.busy, "no page is leaving")
+        compare(frame.stack.depth, depth)
+        compare(frame.stack.currentItem, page)
+    }
+
     function isErrorPage(page) {
         return page !== null && page.objectName === "errorPage"
     }
@@ -184,27 +195,21 @@ TestCase {
         tryCompare(frame.stack, "busy", false)
         compare(frame.stack.depth, 1)
         // The welcome page has no back button: the keys do nothing there.
-        keyClick(data.key, data.modifiers)
-        wait(50)
-        compare(frame.stack.depth, 1)
         compare(frame.stack.currentItem, welcome)
+        keyChangesNothing(frame, data.key, data.modifiers)
     }
 
     function test_plainLeftDoesNotLeave() {
         const frame = makeFrame()
         open(frame, "/level01_02")
-        keyClick(Qt.Key_Left)
-        wait(50)
-        compare(frame.stack.depth, 2)
+        keyChangesNothing(frame, Qt.Key_Left)
     }
 
     function test_backKeysNeedAVisibleBackButton() {
         const frame = makeFrame()
         const page = open(frame, "/level01_02")
         page.backButton.visible = false
-        keyClick(Qt.Key_Escape)
-        wait(50)
-        compare(frame.stack.depth, 2)
+        keyChangesNothing(frame, Qt.Key_Escape)
         page.backButton.visible = true
         keyClick(Qt.Key_Escape)
         tryCompare(frame.stack, "depth", 1)
@@ -243,9 +248,7 @@ TestCase {
         // No welcome screen among the stand-ins' folder: "/" itself fails.
         const frame = makeFrame(Qt.resolvedUrl("fixtures/"))
         verify(isErrorPage(frame.stack.currentItem))
-        keyClick(Qt.Key_Escape)
-        wait(50)
-        compare(frame.stack.depth, 1)
+        keyChangesNothing(frame, Qt.Key_Escape)
     }
 
     // The real screens: a route whose screen exists must open it with the

@@ -99,7 +99,7 @@ TestCase {
         compare(page.objectName, "puzzlePage")
         compare(page.letter, letter)
         tryVerify(() => page.puzzleState.loaded, 5000)
-        wait(50)
+        tryVerify(() => chips(page).length > 0 && chips(page)[0].width > 0, 2000, "the chips are laid out")
         return {frame: frame, page: page}
     }
 
@@ -115,10 +115,10 @@ TestCase {
         if (touch) {
             const seq = touchEvent(page)
             seq.press(0, page, from.x, from.y).commit()
-            wait(650)
+            tryVerify(() => source.armed, 2000, "the long press picks the chip up")
             for (let i = 1; i <= steps; ++i) {
                 seq.move(0, page, from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps).commit()
-                wait(16)
+                wait(16) // a finger's pace: flicks read their speed from time
                 if (i === steps / 2)
                     checkDragImage(page)
             }
@@ -133,8 +133,7 @@ TestCase {
             }
             mouseRelease(page, to.x, to.y)
         }
-        wait(30)
-        verify(!page.dragImage.visible, "the drag image goes with the drop")
+        tryVerify(() => !page.dragImage.visible, 1000, "the drag image goes with the drop")
     }
     function checkDragImage(page) {
         verify(page.dragImage.visible, "a grey chip follows the pointer")
@@ -162,9 +161,9 @@ TestCase {
         compare(cells[27].label, "·")
         fuzzyCompare(cells[0].width, data.box / data.columns, 0.01)
         verify(cells[0].width >= 44, "a cell is never smaller than a finger")
-        // The inert cell opens nothing.
+        // The inert cell opens nothing: a cell opens its page while it is clicked.
         mouseClick(cell(frame, "·"))
-        wait(50)
+        verify(!frame.stack.busy)
         compare(frame.stack.depth, 2)
     }
 
@@ -365,7 +364,8 @@ TestCase {
         const frameYUpright = page.frame.mapToItem(page, 0, 0).y
         testCase.width = 844
         testCase.height = 390
-        wait(50)
+        tryVerify(() => Math.abs(centreIn(page, page.nextButton).x - page.width / 2) <= 1, 2000,
+                  "the next button moves to the middle")
         compare(state.aspectIndex, 0)
         compare(slot(page, "lat_buchstabe").modelData.text, wrong.text)
         compare(slot(page, "lat_buchstabe").modelData.state, "wrong")
