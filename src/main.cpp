@@ -5,10 +5,21 @@
 #include <QGuiApplication>
 #include <QtQml/qqmlextensionplugin.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 Q_IMPORT_QML_PLUGIN(KorvalinPlugin)
 
 int main(int argc, char *argv[])
 {
+#if defined(__GLIBC__)
+    // A fixed threshold: pictures and their decoding buffers get memory of
+    // their own and give it back when freed. glibc's moving threshold would,
+    // after the first freed picture, take the next ones from the heap, where
+    // the board's 10 MB decoding buffer stayed resident for good.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     // Fractional scale factors (125 %, 150 %) are passed through unrounded:
     // Qt Quick lays out in logical pixels and renders text, outlines and the
     // arrow at the true device ratio, so they stay sharp and keep their size.

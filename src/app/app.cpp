@@ -17,12 +17,31 @@
 #include <memory>
 #include <cstdio>
 #include <ctime>
+#if defined(Q_OS_LINUX)
+#include <unistd.h>
+#endif
 
 namespace {
 
 // For scripts/bench-startup: one line at the first frame on screen with the
 // wall-clock time, comparable with the launcher's own clock, and the CPU time
 // the process has used so far (all threads), both in nanoseconds.
+// Resident memory in kB, for the start-up benchmark; 0 where unknown.
+long long residentKb()
+{
+    long long resident = 0;
+#if defined(Q_OS_LINUX)
+    long long pages = 0;
+    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%lld %lld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    resident *= sysconf(_SC_PAGESIZE) / 1024;
+#endif
+    return resident;
+}
+
 void reportFirstFrame(QQuickWindow *window)
 {
     // frameSwapped comes from the render thread: report the first one only.
@@ -37,8 +56,9 @@ void reportFirstFrame(QQuickWindow *window)
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
         cpuNs = static_cast<long long>(cpu.tv_sec) * 1000000000LL + cpu.tv_nsec;
 #endif
-        std::printf("first-frame %lld %lld\n",
-                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()), cpuNs);
+        std::printf("first-frame %lld %lld %lld\n",
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()), cpuNs,
+                    residentKb());
         std::fflush(stdout);
     }, Qt::DirectConnection);
 }

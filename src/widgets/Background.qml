@@ -5,7 +5,7 @@ import Korvalin
 Image {
     objectName: "pageBoard"
     // Loaded once it has a size, so that it is decoded once.
-    source: width > 0 && height > 0 ? Assets.url("pics/background/blackboard1.jpg") : ""
+    source: width > 0 && height > 0 ? Assets.picture("pics/background/blackboard1.jpg") : ""
     fillMode: Image.PreserveAspectCrop
     // Decoded at the size it covers, not the file's own: a quarter of the
     // memory on a laptop screen, and every page of a window shares the one

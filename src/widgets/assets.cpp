@@ -1,5 +1,6 @@
 #include "assets.h"
 #include "platform/platform.h"
+#include "widgets/picture_provider.h"
 
 #include <QFile>
 
@@ -12,4 +13,12 @@ QUrl Assets::url(const QString &path)
     QString folder = Platform::installedAssetFolder();
     folder.replace(u'\\', u'/');
     return QUrl::fromLocalFile(folder + u'/' + path);
+}
+
+QString Assets::picture(const QString &path) { return PictureProvider::url(path); }
+
+Assets *Assets::create(QQmlEngine *engine, QJSEngine *)
+{
+    PictureProvider::installInto(engine);
+    return new Assets;
 }

@@ -1,10 +1,11 @@
 // The letter cards of the start page: one card per letter, in the order of
 // the letters' values, each with a picture the build produced and a tag of
 // its own.
-#include "screens/welcome/card_pictures.h"
+#include "widgets/picture_provider.h"
 #include "screens/welcome/welcome_screen.h"
 
 #include <QFileInfo>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -49,19 +50,44 @@ private slots:
 
     void rowPicturesAreDecodedAtTheSizeAsked()
     {
-        CardPictureProvider provider;
+        PictureProvider provider;
         QSize size;
-        std::unique_ptr<QQuickTextureFactory> card(
-            provider.requestTexture(QStringLiteral("3-Gimel.jpg"), &size, QSize(160, 160)));
+        const QString gimel = WelcomeScreenState::cardPicture(QStringLiteral("3-Gimel.jpg"));
+        std::unique_ptr<QQuickTextureFactory> card(provider.requestTexture(gimel, &size, QSize(160, 160)));
         QVERIFY(card);
         QCOMPARE(size, QSize(160, 160));
         QCOMPARE(card->textureSize(), QSize(160, 160));
         QCOMPARE(card->image().size(), QSize(160, 160));
         QCOMPARE(WelcomeScreenState::cardRowPicture(QStringLiteral("3-Gimel.jpg")),
-                 QStringLiteral("image://korvalincards/3-Gimel.jpg"));
-        // Only card names: nothing outside the card folder, nothing unknown.
-        QVERIFY(!provider.requestTexture(QStringLiteral("../background/blackboard1.jpg"), &size, QSize(160, 160)));
-        QVERIFY(!provider.requestTexture(QStringLiteral("0-Nothing.jpg"), &size, QSize(160, 160)));
+                 QStringLiteral("image://korvalinpictures/pics/korvalin_karten/3-Gimel.jpg"));
+        // Its decoded copy goes with the texture; asked again, it is read anew.
+        QQuickWindow window;
+        delete card->createTexture(&window);
+        QCOMPARE(card->image().size(), QSize(160, 160));
+        QCOMPARE(card->textureSize(), QSize(160, 160));
+        // Only pictures inside the asset folder, and only those that exist.
+        for (const char *id : {"pics/../../letters.sql", "/etc/hostname", "pics//x.jpg", "C:/x.jpg",
+                               "pics/korvalin_karten/0-Nothing.jpg", ""})
+            QVERIFY2(!provider.requestTexture(QString::fromUtf8(id), &size, QSize(160, 160)), id);
+    }
+
+    void picturesCoverTheSizeAsked_data()
+    {
+        QTest::addColumn<QSize>("original");
+        QTest::addColumn<QSize>("requested");
+        QTest::addColumn<QSize>("decoded");
+        QTest::newRow("same shape") << QSize(2048, 1280) << QSize(1280, 800) << QSize(1280, 800);
+        QTest::newRow("taller than the picture") << QSize(2048, 1280) << QSize(1280, 896) << QSize(1434, 896);
+        QTest::newRow("wider than the picture") << QSize(2048, 1280) << QSize(1536, 512) << QSize(1536, 960);
+        QTest::newRow("never enlarged") << QSize(1024, 1024) << QSize(2048, 1536) << QSize(1024, 1024);
+        QTest::newRow("one side asked") << QSize(1024, 1024) << QSize(256, 0) << QSize(256, 256);
+    }
+    void picturesCoverTheSizeAsked()
+    {
+        QFETCH(QSize, original);
+        QFETCH(QSize, requested);
+        QFETCH(QSize, decoded);
+        QCOMPARE(PictureProvider::coverSize(original, requested), decoded);
     }
 
     void cardNamesForScreenReaders_data()
@@ -89,5 +115,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestWelcomeScreen)
+QTEST_MAIN(TestWelcomeScreen)
 #include "tst_welcome_screen.moc"

@@ -1,6 +1,6 @@
 #include "welcome_screen.h"
 
-#include "card_pictures.h"
+#include "widgets/picture_provider.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -71,15 +71,15 @@ QString WelcomeScreenState::buttonLabel() { return QStringLiteral("Weiter zu den
 
 QString WelcomeScreenState::cardPicture(const QString &cardImageName)
 {
-    return CardPictureProvider::picturePath(cardImageName);
+    return QStringLiteral("pics/korvalin_karten/") + cardImageName;
 }
 
 QString WelcomeScreenState::cardRowPicture(const QString &cardImageName)
 {
-    return QStringLiteral("image://%1/%2").arg(CardPictureProvider::providerId, cardImageName);
+    return PictureProvider::url(cardPicture(cardImageName));
 }
 
-void WelcomeScreenState::componentComplete() { CardPictureProvider::installInto(qmlEngine(this)); }
+void WelcomeScreenState::componentComplete() { PictureProvider::installInto(qmlEngine(this)); }
 
 QString WelcomeScreenState::heroTag(const QString &cardImageName)
 {
