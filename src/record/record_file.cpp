@@ -83,19 +83,28 @@ void quickCheck(SqliteFile &file)
     }
 }
 
+// Whether an opened file is a record this version can use: false for one a
+// newer version wrote (then `result` says so); damage throws.
+bool usable(SqliteFile &file, const QString &path, const QList<RecordMigration> &migrations, RecordOpening &result)
+{
+    result.foundVersion = file.scalar(QStringLiteral("PRAGMA user_version")).toInt();
+    const int known = recordSchemaVersion(migrations);
+    if (result.foundVersion > known) {
+        result.outcome = RecordOpening::Outcome::Newer;
+        result.problem = newerProblem(path, result.foundVersion, known);
+        return false;
+    }
+    quickCheck(file);
+    return true;
+}
+
 // Opens the file as it is; a damaged one surfaces as SqliteError with a damage code.
 void openAsItIs(const QString &path, const QList<RecordMigration> &migrations, RecordOpening &result)
 {
     auto file = std::make_unique<SqliteFile>(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                              QStringLiteral("the learner's record"));
-    result.foundVersion = file->scalar(QStringLiteral("PRAGMA user_version")).toInt();
-    const int known = recordSchemaVersion(migrations);
-    if (result.foundVersion > known) {
-        result.outcome = RecordOpening::Outcome::Newer;
-        result.problem = newerProblem(path, result.foundVersion, known);
+    if (!usable(*file, path, migrations, result))
         return;
-    }
-    quickCheck(*file);
     if (file->isReadOnly()) {
         // A write-protected file: SQLite fell back to reading.
         result.problem = problemText(path, SQLITE_READONLY);
@@ -127,15 +136,8 @@ bool openForReading(const QString &path, const QList<RecordMigration> &migration
         try {
             auto file = std::make_unique<SqliteFile>(uri + options, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
                                                      QStringLiteral("the learner's record"));
-                    const int found = file->scalar(QStringLiteral("PRAGMA user_version")).toInt();
-            const int known = recordSchemaVersion(migrations);
-            result.foundVersion = found;
-            if (found > known) {
-                result.outcome = RecordOpening::Outcome::Newer;
-                result.problem = newerProblem(path, found, known);
+            if (!usable(*file, path, migrations, result))
                 return true;
-            }
-            quickCheck(*file);
             result.file = std::move(file);
             result.outcome = RecordOpening::Outcome::ReadOnly;
             return true;
