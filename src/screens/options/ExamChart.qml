@@ -85,10 +85,12 @@ Column {
                         font.pixelSize: chart.textSize * 0.9
                         Accessible.ignored: true
                     }
+                    // The day under its bar where it fits; the summary says all.
                     Text {
                         anchors.top: parent.bottom
                         anchors.topMargin: 2
                         anchors.horizontalCenter: parent.horizontalCenter
+                        visible: implicitWidth <= parent.width + plot.spacing * 0.8
                         text: parent.modelData.label
                         color: Theme.text
                         font.family: Theme.crayon

@@ -52,11 +52,11 @@ FocusScope {
         visible: !progress.loading && progress.found
         clip: true
         contentWidth: width
-        contentHeight: content.height
+        contentHeight: viewColumn.height
         boundsBehavior: Flickable.StopAtBounds
 
         Column {
-            id: content
+            id: viewColumn
             x: (parent.width - width) / 2
             width: Math.min(scroller.width - 24, page.desktop ? page.h * 1.2 : 600)
             spacing: page.textSize * 0.6
@@ -71,7 +71,7 @@ FocusScope {
                 model: progress.aspects
                 delegate: LetterAspectCard {
                     required property var modelData
-                    width: content.width
+                    width: viewColumn.width
                     entry: modelData
                     textSize: page.textSize
                 }
@@ -95,7 +95,7 @@ FocusScope {
     }
 
     component Line: Text {
-        width: content.width
+        width: viewColumn.width
         color: Theme.text
         font.family: Theme.crayon
         font.pixelSize: page.textSize
