@@ -21,8 +21,9 @@ struct Today
     // The first moment whose answers count for the last 7 days.
     static QDateTime weekStart(const QDateTime &now);
 
-    // A learner with nothing stored and no practice this week sees nothing.
-    bool shown() const { return cards > 0 || daysPractised > 0; }
+    // Only a learner with cards in the box sees today's work; the start page
+    // of anyone else stays as it always was.
+    bool shown() const { return cards > 0; }
     // "Heute üben · 12 Karten"
     QString buttonText() const;
     // "Heute ist alles geübt. Die nächsten 5 Karten sind morgen fällig."; empty while cards are due.

@@ -68,8 +68,8 @@ private slots:
         QTest::newRow("one due") << QList<CardBox::Card>{card("zahl", 1, -1, 0)} << QList<QDateTime>{} << at(0, 8)
                                  << true << QString::fromUtf8("Heute üben · 1 Karte") << QString()
                                  << QString::fromUtf8("In den letzten 7 Tagen noch nicht geübt");
-        // Practised in a quiz only: no card box line, but the week.
-        QTest::newRow("quiz only") << QList<CardBox::Card>{} << QList<QDateTime>{at(-2, 9)} << at(0, 8) << true
+        // Practised in a quiz only: nothing to show on the start page.
+        QTest::newRow("quiz only") << QList<CardBox::Card>{} << QList<QDateTime>{at(-2, 9)} << at(0, 8) << false
                                    << QString() << QString() << QString::fromUtf8("An 1 der letzten 7 Tage geübt");
     }
     void today()

@@ -58,43 +58,44 @@ Column {
         }
         Row {
             id: plot
-            y: chart.textSize * 1.1
             width: parent.width
-            height: chart.plotHeight
             spacing: Math.min(chart.textSize, width / 12 * 0.25)
             Repeater {
                 model: chart.shown
-                delegate: Item {
+                delegate: Column {
+                    id: examBar
                     required property var modelData
                     objectName: "examBar"
                     width: Math.min(chart.textSize * 3, (plot.width - plot.spacing * 11) / 12)
-                    height: plot.height
-                    Rectangle {
-                        id: bar
-                        anchors.bottom: parent.bottom
-                        width: parent.width
-                        height: Math.max(2, parent.height * parent.modelData.percent / 100)
-                        color: "#8fb8e8"
-                    }
                     Text {
-                        anchors.bottom: bar.top
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: parent.modelData.grade
+                        width: parent.width
+                        height: chart.textSize * 1.1
+                        text: examBar.modelData.grade
                         color: Theme.text
                         font.family: Theme.crayon
                         font.pixelSize: chart.textSize * 0.9
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignBottom
                         Accessible.ignored: true
+                    }
+                    Item {
+                        width: 1
+                        height: chart.plotHeight - bar.height
+                    }
+                    Rectangle {
+                        id: bar
+                        width: parent.width
+                        height: Math.max(2, chart.plotHeight * examBar.modelData.percent / 100)
+                        color: "#8fb8e8"
                     }
                     // The day under its bar where it fits; the summary says all.
                     Text {
-                        anchors.top: parent.bottom
-                        anchors.topMargin: 2
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        visible: implicitWidth <= parent.width + plot.spacing * 0.8
-                        text: parent.modelData.label
+                        width: parent.width
+                        text: implicitWidth <= parent.width ? examBar.modelData.label : ""
                         color: Theme.text
                         font.family: Theme.crayon
                         font.pixelSize: chart.textSize * 0.6
+                        horizontalAlignment: Text.AlignHCenter
                         Accessible.ignored: true
                     }
                 }

@@ -177,7 +177,8 @@ FocusScope {
 
     WelcomeToday {
         id: todayPart
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.left: parent.left
+        anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16
         z: 2

@@ -4,7 +4,7 @@ import Korvalin
 // Today's work, under the button on to the levels: a button into the round
 // of the due cards, or the line that all is done, and below either how many
 // of the last seven days the learner practised. Hidden for an empty record.
-Column {
+Item {
     id: part
     objectName: "welcomeToday"
 
@@ -17,7 +17,10 @@ Column {
     readonly property alias button: button
 
     visible: today.shown
-    spacing: desktop ? 0.008 * windowHeight : 4
+    // Placed by bindings, not a positioner: the part appears after the first
+    // frame, and the button above it moves in the same frame.
+    implicitHeight: days.y + days.height
+    readonly property real gap: desktop ? 0.008 * windowHeight : 4
 
     CourseButton {
         id: button
@@ -36,13 +39,16 @@ Column {
         onClicked: part.practise()
     }
     Line {
+        id: done
         objectName: "todayDone"
         visible: !part.today.hasDue && text.length > 0
         text: part.today.doneText
         font.pixelSize: part.desktop ? 0.03 * part.windowHeight : 14
     }
     Line {
+        id: days
         objectName: "todayDays"
+        y: button.visible ? button.height + part.gap : done.visible ? done.height + part.gap : 0
         text: part.today.daysText
         opacity: 0.85
         font.pixelSize: part.desktop ? 0.024 * part.windowHeight : 12
@@ -50,7 +56,7 @@ Column {
 
     component Line: Text {
         anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
-        width: Math.min(implicitWidth, part.parent ? part.parent.width - 24 : implicitWidth)
+        width: Math.min(implicitWidth, part.width - 24)
         color: Theme.text
         font.family: Theme.crayon
         horizontalAlignment: Text.AlignHCenter
