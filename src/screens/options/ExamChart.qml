@@ -67,6 +67,11 @@ Column {
                     required property var modelData
                     objectName: "examBar"
                     width: Math.min(chart.textSize * 3, (plot.width - plot.spacing * 11) / 12)
+                    Item {
+                        width: 1
+                        height: chart.plotHeight - bar.height
+                    }
+                    // The grade just above its bar.
                     Text {
                         width: parent.width
                         height: chart.textSize * 1.1
@@ -77,10 +82,6 @@ Column {
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignBottom
                         Accessible.ignored: true
-                    }
-                    Item {
-                        width: 1
-                        height: chart.plotHeight - bar.height
                     }
                     Rectangle {
                         id: bar
