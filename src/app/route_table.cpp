@@ -29,6 +29,7 @@ const QList<std::pair<QString, QString>> &screenFolders()
         {QStringLiteral("CardBoxScreen"), QStringLiteral("cardbox")},
         {QStringLiteral("ExamScreen"), QStringLiteral("exam")},
         {QStringLiteral("OptionsScreen"), QStringLiteral("options")},
+        {QStringLiteral("LetterProgressScreen"), QStringLiteral("options")},
     };
     return folders;
 }

@@ -6,6 +6,17 @@
 
 #include <algorithm>
 
+QStringList CardBox::aspects() { return {QStringLiteral("bedeutung"), QStringLiteral("zahl")}; }
+
+QString CardBox::aspectName(const QString &aspect)
+{
+    if (aspect == QLatin1String("zahl"))
+        return QStringLiteral("Wert");
+    if (aspect == QLatin1String("bedeutung"))
+        return QStringLiteral("Bedeutung");
+    return aspect.isEmpty() ? aspect : aspect.at(0).toUpper() + aspect.mid(1);
+}
+
 int CardBox::intervalDays(int compartment)
 {
     static constexpr std::array<int, compartmentCount> days{0, 1, 3, 7, 14};
@@ -71,6 +82,11 @@ QString CardBox::progressText(const QList<Card> &cards)
     for (int i = 0; i < compartmentCount; ++i)
         parts.append(QStringLiteral("%1: %2").arg(i + 1).arg(counts.at(i)));
     return QStringLiteral("Fach ") + parts.join(QStringLiteral(" · "));
+}
+
+QString CardBox::boxText(const QList<Key> &keys, const QList<Card> &stored)
+{
+    return progressText(cardsFor(keys, stored));
 }
 
 std::optional<CardBox::NextDue> CardBox::nextDue(const QList<Card> &cards, const QDateTime &now)

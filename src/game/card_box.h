@@ -24,10 +24,17 @@ class CardBox
 public:
     static constexpr int compartmentCount = 5;
 
+    // Every aspect the box asks, in its fixed order (keys as the letter
+    // database names its columns). Code that counts or lists aspects takes
+    // them from here, so a new aspect needs no change there.
+    static QStringList aspects();
+    // "Bedeutung", "Wert": how the pages name an aspect.
+    static QString aspectName(const QString &aspect);
+
     struct Key
     {
         QString letter;
-        QString aspect; // aspect key: "bedeutung" or "zahl"
+        QString aspect; // one of aspects()
         bool operator==(const Key &) const = default;
     };
 
@@ -65,6 +72,11 @@ public:
     static std::array<int, compartmentCount> compartmentCounts(const QList<Card> &cards);
     // "Fach 1: 12 · 2: 8 · 3: 5 · 4: 2 · 5: 0"
     static QString progressText(const QList<Card> &cards);
+    // The box as every page counts it: each card the letters have (`keys`),
+    // a stored one in its compartment, one never asked in compartment 1;
+    // stored cards the letters no longer have are left out. A learner sees
+    // the box fill from the left and never shrink, whatever page shows it.
+    static QString boxText(const QList<Key> &keys, const QList<Card> &stored);
 
     // The earliest moment at which one of the cards is due, and how many are
     // due then; absent for no cards. A card due already counts as due `now`.

@@ -259,6 +259,22 @@ QCoro::Task<QList<QPair<QString, int>>> LearnerRecord::weakestLetters(int count)
     co_return letters;
 }
 
+QCoro::Task<QList<AnswerEvent>> LearnerRecord::answersSince(QDateTime since)
+{
+    QList<AnswerEvent> answers;
+    if (!co_await read([&](SqliteFile &f) { answers = RecordQueries::answersSince(f, since); }))
+        co_return {};
+    co_return answers;
+}
+
+QCoro::Task<QList<AnswerTally>> LearnerRecord::answerTallies()
+{
+    QList<AnswerTally> tallies;
+    if (!co_await read([&](SqliteFile &f) { tallies = RecordQueries::answerTallies(f); }))
+        co_return {};
+    co_return tallies;
+}
+
 QCoro::Task<QString> LearnerRecord::setting(QString key, QString fallback)
 {
     std::optional<QString> value;

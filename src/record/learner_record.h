@@ -89,6 +89,10 @@ public:
     // The letters answered wrong most often (letter, wrong answers), most
     // first; letters never answered wrong are left out.
     QCoro::Task<QList<QPair<QString, int>>> weakestLetters(int count);
+    // The answers given from `since` on, oldest first.
+    QCoro::Task<QList<AnswerEvent>> answersSince(QDateTime since);
+    // Every answer counted by letter, aspect asked and aspect answered.
+    QCoro::Task<QList<AnswerTally>> answerTallies();
     QCoro::Task<QString> setting(QString key, QString fallback);
     QCoro::Task<int> setting(RecordSetting<int> setting);
     QCoro::Task<QString> setting(RecordSetting<QString> setting);

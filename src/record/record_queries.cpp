@@ -145,14 +145,28 @@ QList<PuzzleResult> RecordQueries::puzzleResults(SqliteFile &file)
         file.execute(QStringLiteral("SELECT letter, wrong_drops, at FROM puzzle_results ORDER BY id")), puzzleOf);
 }
 
+namespace {
+AnswerEvent answerOf(const QVariantList &row)
+{
+    return {row.value(0).toString(), row.value(1).toString(), row.value(2).toString(), row.value(3).toInt() != 0,
+            timeOf(row.value(4))};
+}
+} // namespace
+
 QList<AnswerEvent> RecordQueries::answers(SqliteFile &file)
 {
     return mapRows<AnswerEvent>(
         file.execute(QStringLiteral("SELECT letter, asked_aspect, answered_aspect, correct, at FROM answers ORDER BY id")),
-        [](const QVariantList &row) {
-            return AnswerEvent{row.value(0).toString(), row.value(1).toString(), row.value(2).toString(),
-                               row.value(3).toInt() != 0, timeOf(row.value(4))};
-        });
+        answerOf);
+}
+
+QList<AnswerEvent> RecordQueries::answersSince(SqliteFile &file, const QDateTime &since)
+{
+    return mapRows<AnswerEvent>(
+        file.execute(QStringLiteral("SELECT letter, asked_aspect, answered_aspect, correct, at FROM answers "
+                                    "WHERE at >= ? ORDER BY at, id"),
+                     {since.toMSecsSinceEpoch()}),
+        answerOf);
 }
 
 QList<QPair<QString, int>> RecordQueries::weakestLetters(SqliteFile &file, int count)

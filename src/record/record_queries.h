@@ -29,15 +29,11 @@ struct RecordQueries
     static QList<PuzzleResult> solvedPuzzles(SqliteFile &file);
     static QList<PuzzleResult> puzzleResults(SqliteFile &file); // every one, oldest first
     static QList<AnswerEvent> answers(SqliteFile &file); // every one, oldest first
+    static QList<AnswerEvent> answersSince(SqliteFile &file, const QDateTime &since); // oldest first
     static QList<QPair<QString, int>> weakestLetters(SqliteFile &file, int count);
     static std::optional<QString> setting(SqliteFile &file, const QString &key);
     static QList<QPair<QString, QString>> settings(SqliteFile &file); // by key
 
-    // Answers counted by letter, aspect asked and aspect answered.
-    struct AnswerTally
-    {
-        QString letter, askedAspect, answeredAspect;
-        int right = 0, wrong = 0;
-    };
+    using AnswerTally = ::AnswerTally;
     static QList<AnswerTally> answerTallies(SqliteFile &file);
 };

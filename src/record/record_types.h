@@ -24,6 +24,13 @@ struct AnswerEvent
     QDateTime at;
 };
 
+// Answers counted by letter, aspect asked and aspect answered.
+struct AnswerTally
+{
+    QString letter, askedAspect, answeredAspect;
+    int right = 0, wrong = 0;
+};
+
 // A solved puzzle: the letter and the wrong drops on the way.
 struct PuzzleResult
 {

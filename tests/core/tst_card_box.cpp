@@ -12,6 +12,8 @@
 
 using namespace Fixture;
 
+Q_DECLARE_METATYPE(CardBox::Card)
+
 namespace {
 const QDate kMonday(2026, 3, 2);
 
@@ -158,6 +160,31 @@ private slots:
         QCOMPARE(cards.at(0), (CardBox::Card{"a", "zahl", 1, {}, {}}));
         QCOMPARE(cards.at(1), stored);
         QVERIFY(CardBox::isDue(cards.at(0), at(0, 0)));
+    }
+
+    // The one count of the card box page and the options page: every card the
+    // letters have, never-asked ones in 1, stored cards of no letter left out.
+    void boxText_data()
+    {
+        QTest::addColumn<QString>("letters");
+        QTest::addColumn<QList<CardBox::Card>>("stored");
+        QTest::addColumn<QString>("text");
+        const CardBox::Card b4{"b", "zahl", 4, at(0, 9), at(7, 0)};
+        QTest::newRow("nothing stored") << "abc" << QList<CardBox::Card>{} << QString::fromUtf8("Fach 1: 3 · 2: 0 · 3: 0 · 4: 0 · 5: 0");
+        QTest::newRow("stored and new") << "abc" << QList<CardBox::Card>{b4}
+                                        << QString::fromUtf8("Fach 1: 2 · 2: 0 · 3: 0 · 4: 1 · 5: 0");
+        QTest::newRow("stored of no letter") << "ac" << QList<CardBox::Card>{b4, {"x", "bedeutung", 5, at(0, 9), at(9, 0)}}
+                                             << QString::fromUtf8("Fach 1: 2 · 2: 0 · 3: 0 · 4: 0 · 5: 0");
+        QTest::newRow("out of range") << "ab" << QList<CardBox::Card>{{"a", "zahl", 9, at(0, 9), at(9, 0)}, {"b", "zahl", 0, {}, {}}}
+                                      << QString::fromUtf8("Fach 1: 1 · 2: 0 · 3: 0 · 4: 0 · 5: 1");
+        QTest::newRow("no letters") << "" << QList<CardBox::Card>{b4} << QString::fromUtf8("Fach 1: 0 · 2: 0 · 3: 0 · 4: 0 · 5: 0");
+    }
+    void boxText()
+    {
+        QFETCH(QString, letters);
+        QFETCH(QList<CardBox::Card>, stored);
+        QFETCH(QString, text);
+        QCOMPARE(CardBox::boxText(keysOf(letters), stored), text);
     }
 
     void roundIsStoredAndRestored()

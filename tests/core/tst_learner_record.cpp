@@ -80,6 +80,7 @@ private slots:
         record.addAnswer(answer(QStringLiteral("ב"), false));
         record.addAnswer(answer(QStringLiteral("ב"), false));
         record.addAnswer(answer(QStringLiteral("ג"), true));
+        record.addAnswer(answer(QStringLiteral("ג"), true, 7));
         record.saveCards({{QStringLiteral("א"), QStringLiteral("zahl"), 1, {}, {}},
                           {QStringLiteral("ב"), QStringLiteral("zahl"), 2, at(1), at(2)}});
         record.saveCards({{QStringLiteral("א"), QStringLiteral("zahl"), 3, at(5), at(6)}});
@@ -101,6 +102,18 @@ private slots:
         const auto weakest = await(record.weakestLetters(5));
         QCOMPARE(weakest, (QList<QPair<QString, int>>{{QStringLiteral("ב"), 2}, {QStringLiteral("א"), 1}}));
         QCOMPARE(await(record.weakestLetters(1)).size(), 1);
+        // From a moment on, that moment included; counted by letter and aspects.
+        const QList<AnswerEvent> since = await(record.answersSince(at(7)));
+        QCOMPARE(since.size(), 1);
+        QCOMPARE(since.at(0).letter, QStringLiteral("ג"));
+        QCOMPARE(since.at(0).at, at(7));
+        QCOMPARE(await(record.answersSince(at(0))).size(), 5);
+        const QList<AnswerTally> tallies = await(record.answerTallies());
+        QCOMPARE(tallies.size(), 3);
+        QCOMPARE(tallies.at(2).letter, QStringLiteral("ג"));
+        QCOMPARE(tallies.at(2).right, 2);
+        QCOMPARE(tallies.at(2).wrong, 0);
+        QCOMPARE(tallies.at(1).wrong, 2);
         const QList<CardBoxCard> cards = await(record.cardBox());
         QCOMPARE(cards.size(), 2);
         QCOMPARE(cards.at(0).compartment, 3);

@@ -142,7 +142,7 @@ TestCase {
         tryCompare(dialog, "visible", false)
         tryVerify(() => Items.descendants(page, "examEntry").length === 0)
         verify(textsOf(page).indexOf("Noch keine Prüfung abgelegt.") >= 0)
-        verify(textsOf(page).indexOf("Der Zettelkasten ist noch leer.") >= 0)
+        verify(textsOf(page).indexOf("Noch keine Karte geübt.") >= 0)
         compare(Items.descendants(page, "weakLetter").length, 0)
         compare(page.options.cardsPerRound, 10)
 

@@ -1,4 +1,5 @@
 // Runs every tst_*.qml here against the real Korvalin module.
+#include "game/card_box.h"
 #include "game/game.h"
 #include "globals/global_enums.h"
 #include "layout_probe.h"
@@ -7,6 +8,7 @@
 #include "platform/platform.h"
 #include "platform/tasks.h"
 #include "app/record_notice.h"
+#include "record_fixtures.h"
 #include "widgets/course_fonts.h"
 #include "widgets/layout_mode.h"
 
@@ -54,6 +56,24 @@ public:
     Q_INVOKABLE void raiseNotice(QObject *notice, const QString &text, const QString &detail) const
     {
         qobject_cast<RecordNotice *>(notice)->add(text, detail);
+    }
+    // Fills the program's record as RecordFixtures does ("due", "done", "full"), now.
+    Q_INVOKABLE bool fillRecord(const QString &kind) const
+    {
+        return Tasks::runBlocking(RecordFixtures::fill(learnerRecord(), kind, QDateTime::currentDateTime()));
+    }
+    // Empties the program's record.
+    Q_INVOKABLE bool resetRecord() const { return Tasks::runBlocking(learnerRecord().reset()); }
+    // The letters and aspects of the stored cards due now, "letter/aspect", sorted.
+    Q_INVOKABLE QStringList dueCards() const
+    {
+        QStringList keys;
+        const QDateTime now = QDateTime::currentDateTime();
+        for (const CardBoxCard &c : Tasks::runBlocking(learnerRecord().cardBox()))
+            if (CardBox::isDue({c.letter, c.aspect, c.compartment, c.lastAsked, c.due}, now))
+                keys.append(c.letter + u'/' + c.aspect);
+        keys.sort();
+        return keys;
     }
     Q_INVOKABLE QVariantList sublevels(const QVariant &list) const
     {

@@ -23,6 +23,12 @@ TestCase {
         }
     }
 
+    // The page as a learner with an empty record sees it; other files' tests
+    // may have left cards in the record.
+    function init() {
+        verify(probe.resetRecord())
+    }
+
     function cleanup() {
         Layout.os = "linux"
         testCase.width = 1280

@@ -3,6 +3,9 @@
 #include "paint_kit.h"
 #include "pictures.h"
 
+#include "game/exam_composer.h"
+#include "game/learner_progress.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFontMetricsF>
@@ -554,6 +557,50 @@ QString guideHtml(const LetterData &data)
         "fällig sind. So eine Übung zählt nur halb: Eine richtige Antwort lässt die Karte in ihrem Fach, denn "
         "aufsteigen kann eine Karte nur an ihrem Tag. Eine falsche Antwort schickt sie wie immer zurück in "
         "Fach 1.</p>");
+    h += QStringLiteral(
+        "<p>Der Zettelkasten zählt auf allen Seiten gleich: Jede Karte, die es zu den Buchstaben gibt, liegt in "
+        "einem Fach, auch wenn sie noch nie gefragt wurde (dann in Fach 1). „Fach 1: 45 · 2: 2 · 3: 2“ heißt "
+        "also: 49 Karten, 4 davon sind schon aufgestiegen.</p>");
+
+    // --- Today
+    h += QStringLiteral("<h1>Heute üben</h1>");
+    h += QStringLiteral(
+        "<p>Sobald Du im Zettelkasten geübt hast, zeigt die Startseite unter „Weiter zu den Training-Level“ Deine "
+        "Arbeit für heute: <b>„Heute üben · 12 Karten“</b> öffnet sofort eine Runde mit genau den Karten, die "
+        "heute fällig sind, Bedeutung und Wert gemischt, die aus den niedrigen Fächern zuerst, höchstens so "
+        "viele, wie Du unter „Karten pro Runde“ eingestellt hast. Ist nichts fällig, steht dort zum Beispiel "
+        "„Heute ist alles geübt. Die nächsten 5 Karten sind morgen fällig.“ Die kleine Zeile darunter zählt, an "
+        "wie vielen der letzten 7 Tage Du geübt hast. Wer noch nie geübt hat, sieht die Startseite wie "
+        "immer.</p>");
+
+    // --- Exam
+    h += QStringLiteral("<h1>Die Prüfung</h1>");
+    h += QStringLiteral(
+             "<p>Unter <b>Training/Prüfung</b> startet „Prüfung“ eine Prüfung über alle Buchstaben und alle "
+             "Merkmale: %1 Fragen, jeder Buchstabe mindestens einmal, in beiden Richtungen. Am Ende siehst Du "
+             "Deine Note und die Fragen, die Du falsch beantwortet hast. Die Note ergibt sich aus dem Anteil "
+             "richtiger Antworten:</p><p align=\"center\"><b>%2</b></p>")
+             .arg(ExamComposer::questionCount)
+             .arg(ExamGrading::thresholdsText().toHtmlEscaped());
+
+    // --- Lernstand
+    h += QStringLiteral("<h1>Dein Lernstand</h1>");
+    h += QStringLiteral(
+        "<p>Das Zahnrad öffnet den <b>Lernstand</b>. Oben stehen die 27 Buchstaben wie auf dem Titelblatt: "
+        "eine Reihe je Oktave, von rechts nach links gelesen, die Endformen zuletzt. Die Farbe eines Feldes "
+        "zeigt, wie gut Du den Buchstaben kannst:</p>");
+    h += QStringLiteral("<table cellspacing=\"4\">");
+    const QStringList legend = LearnerProgress::masteryLegend();
+    for (int i = 0; i < legend.size(); ++i)
+        h += QStringLiteral("<tr><td width=\"28\" bgcolor=\"%1\">&nbsp;</td><td>%2</td></tr>")
+                 .arg(LearnerProgress::masteryColour(LearnerProgress::Mastery(i)), legend.at(i).toHtmlEscaped());
+    h += QStringLiteral("</table>");
+    h += QStringLiteral(
+        "<p>Ein Feld öffnet die Seite des Buchstabens: für Bedeutung und Wert das Fach der Karte, ihren "
+        "nächsten Tag und Deine richtigen und falschen Antworten, dazu, ob sein Puzzle gelöst ist. Mit "
+        "„Diesen Buchstaben üben“ wiederholst Du gleich seine Karten. Darunter zeigen zwei Bilder Deine Übung: "
+        "die Antworten pro Tag der letzten 4 Wochen (grün richtig, rot falsch) und Deine Prüfungen nacheinander, "
+        "jede als Säule so hoch wie ihr Anteil richtiger Antworten, mit der Note darüber.</p>");
 
     // --- Keyboard
     h += QStringLiteral("<h1>Bedienung mit der Tastatur</h1>");
@@ -569,6 +616,10 @@ QString guideHtml(const LetterData &data)
         {"Eingabe, Leertaste", "wählt das markierte Element oder drückt „Weiter“"},
         {"Esc, Alt + Pfeil links", "verlässt die aktuelle Seite"},
         {"Entf", "schickt im Puzzle einen roten Chip aus dem Rahmen in den Papierkorb"},
+        {"Tab (Startseite)", "erreicht nach „Weiter zu den Training-Level“ auch „Heute üben“"},
+        {"Tab (Lernstand)", "geht von Buchstabe zu Buchstabe, Reihe für Reihe"},
+        {"Eingabe, Leertaste (Lernstand)", "öffnet die Seite des markierten Buchstabens"},
+        {"Esc (Buchstabenseite)", "führt zurück zum Lernstand"},
     };
     shade = false;
     for (const auto &k : keys) {
@@ -633,7 +684,7 @@ void paintCover(QPainter &p, QSizeF page, const LetterData &data)
     QStringList contents;
     for (const char *part : {"So ist der Kurs aufgebaut", "Die Trainingseinheiten", "Die Merkmale richtig lesen",
                              "So läuft eine Einheit ab", "Die Auswertung", "Das Puzzle", "Der Zettelkasten",
-                             "Bedienung mit der Tastatur",
+                             "Heute üben", "Die Prüfung", "Dein Lernstand", "Bedienung mit der Tastatur",
                              "Tipps zum Lernen"})
         contents << unbroken(QString::fromUtf8(part)).toHtmlEscaped();
     intro.setHtml(QStringLiteral(

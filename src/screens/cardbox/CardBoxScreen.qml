@@ -12,6 +12,8 @@ FocusScope {
     property var aspects: []
     // Letters to practise now, due or not.
     property var focusLetters: []
+    // Today's due cards of every aspect.
+    property bool today: false
 
     readonly property alias boxState: box
     readonly property bool desktop: Layout.desktop
@@ -24,6 +26,7 @@ FocusScope {
         id: box
         aspects: page.aspects
         focusLetters: page.focusLetters
+        today: page.today
         onChanged: page.followFocus()
     }
     Component.onCompleted: box.open()

@@ -57,17 +57,22 @@ QDateTime CardBoxScreenState::now() const { return m_clock ? m_clock() : QDateTi
 
 QStringList CardBoxScreenState::askedAspects() const
 {
-    // Only the two aspects the card box knows, in their fixed order.
+    // Only the aspects the card box knows, in their fixed order.
     QStringList asked;
-    for (const QString &aspect : {QStringLiteral("bedeutung"), QStringLiteral("zahl")})
+    for (const QString &aspect : CardBox::aspects())
         if (m_aspects.isEmpty() || m_aspects.contains(aspect))
             asked.append(aspect);
     return asked;
 }
 
-QString CardBoxScreenState::aspectName(const QString &aspect)
+QString CardBoxScreenState::aspectName(const QString &aspect) { return CardBox::aspectName(aspect); }
+
+void CardBoxScreenState::setToday(bool today)
 {
-    return aspect == QLatin1String("zahl") ? QStringLiteral("Wert") : QStringLiteral("Bedeutung");
+    if (m_today == today)
+        return;
+    m_today = today;
+    emit configurationChanged();
 }
 
 void CardBoxScreenState::open()
@@ -102,9 +107,18 @@ void CardBoxScreenState::begin(Loaded loaded)
     QList<CardBox::Card> stored;
     for (const CardBoxCard &c : std::as_const(loaded.stored))
         stored.append(fromRecord(c));
+    m_keys = keys;
     m_cards = CardBox::cardsFor(keys, stored);
 
-    if (!m_focusLetters.isEmpty()) {
+    if (m_today) {
+        // Today's work: the stored cards that are due, of every aspect,
+        // never the cards not yet asked.
+        QList<CardBox::Card> asked;
+        for (const CardBox::Card &card : std::as_const(stored))
+            if (keys.contains(card.key()))
+                asked.append(card);
+        m_round = CardBoxRound::start(aspects, CardBox::dueCards(asked, now(), loaded.limit));
+    } else if (!m_focusLetters.isEmpty()) {
         m_round = CardBoxRound::start(aspects, m_cards);
     } else {
         m_rounds = CardBoxRounds::fromText(loaded.rounds);
@@ -141,7 +155,7 @@ void CardBoxScreenState::showCard()
 
 void CardBoxScreenState::storeRound()
 {
-    if (!m_focusLetters.isEmpty() || !m_round)
+    if (!m_focusLetters.isEmpty() || m_today || !m_round)
         return;
     m_rounds.put(*m_round);
     record().inBackground(record().setSetting(RecordSettings::cardBoxRounds, m_rounds.toText()));
@@ -193,6 +207,8 @@ void CardBoxScreenState::weiter()
 
 QString CardBoxScreenState::title() const
 {
+    if (m_today)
+        return QStringLiteral("Zettelkasten: Heute üben");
     QStringList names;
     for (const QString &aspect : askedAspects())
         names.append(aspectName(aspect));
@@ -222,7 +238,7 @@ QString CardBoxScreenState::progressText() const
 {
     if (m_cards.isEmpty())
         return QString();
-    QString text = CardBox::progressText(m_cards);
+    QString text = CardBox::boxText(m_keys, m_cards);
     if ((m_view == View::Question || m_view == View::Answered) && m_round)
         text += QStringLiteral("\nKarte %1 / %2").arg(m_round->asked + (m_view == View::Question ? 1 : 0)).arg(m_round->total);
     return text;
@@ -283,7 +299,7 @@ QStringList CardBoxScreenState::summary() const
     if (m_view == View::Finished || m_view == View::NothingDue) {
         if (!m_cards.isEmpty()) {
             lines.append(CardBox::nextDueText(m_cards, now()));
-            lines.append(CardBox::progressText(m_cards));
+            lines.append(CardBox::boxText(m_keys, m_cards));
         }
     }
     return lines;

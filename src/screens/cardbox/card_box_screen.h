@@ -29,6 +29,10 @@ class CardBoxScreenState : public QObject
     // Practise just these letters now, due or not; such a round is not kept.
     Q_PROPERTY(QStringList focusLetters READ focusLetters WRITE setFocusLetters NOTIFY configurationChanged)
 
+    // Today's work: the stored cards of every aspect that are due now, lowest
+    // compartment first; such a round is not kept either.
+    Q_PROPERTY(bool today READ today WRITE setToday NOTIFY configurationChanged)
+
     Q_PROPERTY(View view READ view NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY configurationChanged)
     Q_PROPERTY(QString task READ task NOTIFY changed)
@@ -56,6 +60,8 @@ public:
     void setAspects(QStringList aspects);
     QStringList focusLetters() const { return m_focusLetters; }
     void setFocusLetters(QStringList letters);
+    bool today() const { return m_today; }
+    void setToday(bool today);
 
     // For tests: another record, clock or random source than the program's.
     void setRecord(LearnerRecord *record) { m_record = record; }
@@ -110,6 +116,7 @@ private:
 
     QStringList m_aspects;
     QStringList m_focusLetters;
+    bool m_today = false;
     LearnerRecord *m_record = nullptr;
     std::function<QDateTime()> m_clock;
     std::shared_ptr<RandomSource> m_random;
@@ -119,6 +126,7 @@ private:
     View m_view = View::Loading;
     bool m_opened = false;
     std::optional<CardBoxDeck> m_deck;
+    QList<CardBox::Key> m_keys;   // the cards the letters have for the asked aspects
     QList<CardBox::Card> m_cards; // the box for the asked aspects
     std::optional<CardBoxRound> m_round; // its queue no longer holds the card once answered
     CardBoxRounds m_rounds;              // the open rounds of every set of aspects

@@ -12,6 +12,7 @@ FocusScope {
 
     readonly property alias options: state
     readonly property alias transfer: transferState
+    readonly property alias lernstand: lernstandState
     readonly property alias fileDialogs: fileDialogs
     readonly property alias resetDialog: resetDialog
     readonly property bool desktop: Layout.desktop
@@ -26,14 +27,27 @@ FocusScope {
 
     OptionsScreenState {
         id: state
+        onResetDone: lernstandState.refresh()
+    }
+    LernstandState {
+        id: lernstandState
     }
     RecordTransferState {
         id: transferState
-        onLoaded: state.refresh()
+        onLoaded: {
+            state.refresh()
+            lernstandState.refresh()
+        }
     }
-    Component.onCompleted: state.open()
+    Component.onCompleted: {
+        state.open()
+        lernstandState.refresh()
+    }
     // A practice round changes the card box and the mistakes.
-    StackView.onActivated: state.refresh()
+    StackView.onActivated: {
+        state.refresh()
+        lernstandState.refresh()
+    }
 
     Background {
         anchors.fill: parent
@@ -85,6 +99,16 @@ FocusScope {
                 wrapMode: Text.WordWrap
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
+            }
+
+            LernstandSection {
+                width: parent.width
+                lernstand: lernstandState
+                textSize: page.textSize
+                headingSize: page.headingSize
+                onLetterOpened: (letter) => page.StackView.view.openScreen(lernstandState.letterScreen,
+                                                                           lernstandState.letterProperties(letter))
+                onFocusMoved: (item) => scroller.ensureVisible(item)
             }
 
             Flow {

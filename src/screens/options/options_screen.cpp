@@ -1,6 +1,8 @@
 #include "options_screen.h"
 
+#include "game/card_box_deck.h"
 #include "game/exam_composer.h"
+#include "globals/global_enums.h"
 #include "models/training_units.h"
 #include "platform/tasks.h"
 #include "record/learner_record.h"
@@ -17,11 +19,18 @@ struct RecordAtAGlance
     QList<QPair<QString, int>> weak;
     int cardsPerRound = 0;
     bool canSave = false;
+    std::optional<QList<CardBox::Key>> keys; // the cards the letters have; absent when they cannot be read
 };
 
-QCoro::Task<RecordAtAGlance> readRecord(LearnerRecord *record)
+QCoro::Task<RecordAtAGlance> readRecord(LearnerRecord *record, KorvalinDB *db)
 {
     RecordAtAGlance r;
+    try {
+        CardBoxDeck deck = co_await CardBoxDeck::load(*db);
+        r.keys = deck.keys(CardBox::aspects());
+    } catch (const std::exception &) {
+        // The letter database has its own page for that; the record is still shown.
+    }
     r.units = co_await record->bestUnitResults();
     r.puzzles = co_await record->solvedPuzzles();
     r.cards = co_await record->cardBox();
@@ -59,7 +68,7 @@ void OptionsScreenState::refresh()
 {
     const quint64 reading = ++m_reading;
     Tasks::start(
-        readRecord(&record()), this,
+        readRecord(&record(), &gDB()), this,
         [this, reading](RecordAtAGlance r) {
             if (reading != m_reading)
                 return;
@@ -93,16 +102,15 @@ void OptionsScreenState::refresh()
             m_solvedLetters = letters.join(u' ');
 
             m_cards = int(r.cards.size());
-            int compartments[5] = {0, 0, 0, 0, 0};
-            for (const CardBoxCard &c : r.cards)
-                compartments[qBound(1, c.compartment, 5) - 1] += 1;
-            m_cardBoxText = m_cards == 0 ? QStringLiteral("Der Zettelkasten ist noch leer.")
-                                         : QStringLiteral("Fach 1: %1 · 2: %2 · 3: %3 · 4: %4 · 5: %5")
-                                               .arg(compartments[0])
-                                               .arg(compartments[1])
-                                               .arg(compartments[2])
-                                               .arg(compartments[3])
-                                               .arg(compartments[4]);
+            QList<CardBox::Card> stored;
+            QList<CardBox::Key> storedKeys;
+            for (const CardBoxCard &c : std::as_const(r.cards)) {
+                stored.append({c.letter, c.aspect, c.compartment, c.lastAsked, c.due});
+                storedKeys.append({c.letter, c.aspect});
+            }
+            // Counted as the card box page counts: every card, asked or not.
+            const QString box = CardBox::boxText(r.keys.value_or(storedKeys), stored);
+            m_cardBoxText = m_cards == 0 ? QStringLiteral("Noch keine Karte geübt.\n") + box : box;
 
             m_examCount = int(r.exams.size());
             m_exams.clear();

@@ -26,6 +26,8 @@ FocusScope {
     readonly property alias cardRow: cardRow
     readonly property alias welcomeState: welcome
     readonly property alias nextButton: nextButton
+    readonly property alias todayPart: todayPart
+    readonly property alias todayState: todayState
     // The card whose full view is open: it leaves its place in the row while
     // it is shown in the middle of the page.
     property string flyingCard: ""
@@ -78,9 +80,22 @@ FocusScope {
             list.contentY = Math.min(list.contentHeight - list.height, r.y + r.height - list.height)
     }
 
+    function openToday() {
+        const stack = page.StackView.view
+        if (stack && stack.currentItem === page && !stack.busy)
+            stack.openScreen("CardBoxScreen", todayState.roundProperties())
+    }
+
     StackView.onActivated: {
         flyingCard = ""
         backdropGrab = null
+        // Back from a round: the count has changed. Never before the first frame.
+        if (welcome.shown)
+            todayState.refresh()
+    }
+
+    TodayState {
+        id: todayState
     }
 
     WelcomeScreenState {
@@ -89,6 +104,8 @@ FocusScope {
         // The button's page is made ready while the learner reads this one.
         // Not rehearsed on phones: there its start copies the documents.
         onShownChanged: {
+            if (shown)
+                todayState.refresh()
             const stack = page.StackView.view
             if (shown && stack && typeof stack.prepareScreen === "function")
                 stack.prepareScreen("TrainingLevelsOverview", page.desktop)
@@ -133,7 +150,10 @@ FocusScope {
                 onActiveFocusChanged: if (activeFocus) page.reveal(cardRow)
                 onCardOpened: (name) => page.openCard(name)
             }
-            Item { width: 1; height: page.desktop ? 0.075 * page.hc : 30 }
+            Item {
+                width: 1
+                height: (page.desktop ? 0.075 * page.hc : 30) + (todayPart.visible ? todayPart.height + 8 : 0)
+            }
         }
     }
 
@@ -141,8 +161,8 @@ FocusScope {
         id: nextButton
         objectName: "welcomeNextButton"
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 16
+        anchors.bottom: todayPart.visible ? todayPart.top : parent.bottom
+        anchors.bottomMargin: todayPart.visible ? 8 : 16
         z: 2
         text: welcome.buttonLabel
         height: page.desktop ? 0.06 * page.windowHeight : 20
@@ -153,5 +173,18 @@ FocusScope {
         leftPadding: page.desktop ? 0.03 * page.windowHeight : 16
         rightPadding: leftPadding
         onClicked: page.openOverview()
+    }
+
+    WelcomeToday {
+        id: todayPart
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
+        z: 2
+        today: todayState
+        desktop: page.desktop
+        windowHeight: page.windowHeight
+        onPractise: page.openToday()
     }
 }

@@ -6,11 +6,14 @@
 //
 //   korvalin-record-writer FILE TAG COUNT     (COUNT 0: until killed)
 //   korvalin-record-writer --load FILE SAVED
+//   korvalin-record-writer FILE --fixture KIND   fills a record to look at
+//       (due, done or full: see record_fixtures.h), relative to now
 //   korvalin-record-writer FILE --look        what a learner's pages would get:
 //       "cards N", "canSave 0|1", "reset 0|1", "cards N" again; notices on stderr
 //
 // The last form lets a test run as another user, for whom file modes count.
 #include "platform/tasks.h"
+#include "record_fixtures.h"
 #include "record/learner_record.h"
 #include "startup.h"
 
@@ -54,8 +57,16 @@ int main(int argc, char *argv[])
     prepareSqliteLoading();
     const QStringList args = app.arguments();
     const bool looking = args.size() == 3 && args.at(2) == QLatin1String("--look");
+    if (args.size() == 4 && args.at(2) == QLatin1String("--fixture")) {
+        LearnerRecord record(args.at(1));
+        const bool known = Tasks::runBlocking(RecordFixtures::fill(record, args.at(3), QDateTime::currentDateTime()));
+        record.close();
+        if (!known)
+            std::fputs("unknown fixture: due, done or full\n", stderr);
+        return known ? 0 : 2;
+    }
     if (args.size() != 4 && !looking) {
-        std::fputs("usage: korvalin-record-writer FILE TAG COUNT | --load FILE SAVED | FILE --look\n", stderr);
+        std::fputs("usage: korvalin-record-writer FILE TAG COUNT | --load FILE SAVED | FILE --look | FILE --fixture KIND\n", stderr);
         return 2;
     }
     if (args.at(1) == QLatin1String("--load")) {

@@ -1,0 +1,27 @@
+import QtQuick
+import Korvalin
+
+// One aspect of a letter on its view: the card's compartment and due day and
+// the answers that asked or offered it.
+OptionsSection {
+    id: card
+    objectName: "letterAspect"
+
+    property var entry: ({})
+    property real textSize: 15
+
+    title: entry.aspect + " · " + entry.compartment
+    headingSize: textSize * 1.1
+    Accessible.role: Accessible.StaticText
+    Accessible.name: entry.spoken
+
+    Text {
+        width: parent.width
+        text: card.entry.due + " · " + card.entry.answers
+        color: Theme.text
+        font.family: Theme.crayon
+        font.pixelSize: card.textSize
+        wrapMode: Text.WordWrap
+        Accessible.ignored: true
+    }
+}

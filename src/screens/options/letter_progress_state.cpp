@@ -1,0 +1,115 @@
+#include "letter_progress_state.h"
+
+#include "globals/global_enums.h"
+#include "platform/tasks.h"
+#include "progress_reading.h"
+#include "record/learner_record.h"
+#include <QTimeZone>
+
+namespace {
+QString dueText(const CardBox::Card &card, const QDateTime &now)
+{
+    if (!card.lastAsked.isValid())
+        return QStringLiteral("noch nie gefragt");
+    if (CardBox::isDue(card, now))
+        return QStringLiteral("heute fällig");
+    const QDate day = card.due.toTimeZone(now.timeZone()).date();
+    if (now.date().daysTo(day) == 1)
+        return QStringLiteral("morgen fällig");
+    return QStringLiteral("fällig am %1").arg(day.toString(QStringLiteral("dd.MM.yyyy")));
+}
+
+QString rightWrong(int right, int wrong)
+{
+    return QStringLiteral("%1 richtig, %2 falsch").arg(right).arg(wrong);
+}
+} // namespace
+
+LetterProgressState::LetterProgressState(QObject *parent) : QObject(parent) { }
+
+void LetterProgressState::setRecord(LearnerRecord *record) { m_record = record; }
+
+QColor LetterProgressState::colour() const { return ProgressReading::colourOf(LearnerProgress::Mastery(m_mastery)); }
+
+LearnerRecord &LetterProgressState::record() const { return m_record ? *m_record : learnerRecord(); }
+
+QDateTime LetterProgressState::now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
+
+void LetterProgressState::setLetter(const QString &letter)
+{
+    if (m_letter == letter)
+        return;
+    m_letter = letter;
+    emit changed();
+}
+
+QVariantMap LetterProgressState::practiseProperties() const
+{
+    return {{QStringLiteral("aspects"), CardBox::aspects()}, {QStringLiteral("focusLetters"), QStringList{m_letter}}};
+}
+
+void LetterProgressState::refresh()
+{
+    const quint64 reading = ++m_reading;
+    Tasks::start(
+        ProgressReading::read(&record(), &gDB(), now()), this,
+        [this, reading](ProgressReading r) {
+            if (reading == m_reading)
+                show(r);
+        },
+        [this, reading](const QString &) {
+            if (reading != m_reading)
+                return;
+            m_loading = false;
+            emit changed();
+        });
+}
+
+void LetterProgressState::show(const ProgressReading &reading)
+{
+    m_loading = false;
+    const auto letter = ProgressReading::find(reading.letters(), m_letter);
+    m_found = letter.has_value();
+    m_aspects.clear();
+    if (!letter) {
+        emit changed();
+        return;
+    }
+    m_title = letter->name;
+    m_mastery = int(letter->mastery);
+    m_masteryText = LearnerProgress::masteryName(letter->mastery);
+    int allRight = 0, allWrong = 0;
+    for (const AnswerTally &t : reading.tallies) {
+        if (t.letter != m_letter)
+            continue;
+        allRight += t.right;
+        allWrong += t.wrong;
+    }
+    for (const CardBox::Card &card : letter->cards) {
+        // Every answer that asked or offered this aspect of the letter.
+        int right = 0, wrong = 0;
+        for (const AnswerTally &t : reading.tallies) {
+            if (t.letter == m_letter && (t.askedAspect == card.aspect || t.answeredAspect == card.aspect)) {
+                right += t.right;
+                wrong += t.wrong;
+            }
+        }
+        const QString name = CardBox::aspectName(card.aspect);
+        const QString compartment = QStringLiteral("Fach %1").arg(card.compartment);
+        const QString due = dueText(card, reading.now);
+        const QString answers = rightWrong(right, wrong);
+        m_aspects.append(QVariantMap{{QStringLiteral("aspect"), name},
+                                     {QStringLiteral("compartment"), compartment},
+                                     {QStringLiteral("due"), due},
+                                     {QStringLiteral("answers"), answers},
+                                     {QStringLiteral("spoken"), QStringLiteral("%1: %2, %3, %4").arg(name, compartment, due, answers)}});
+    }
+    m_answersText = QStringLiteral("Alle Antworten zu diesem Buchstaben: ") + rightWrong(allRight, allWrong);
+    m_puzzleText = QStringLiteral("Rätsel noch nicht gelöst");
+    for (const PuzzleResult &p : reading.puzzles)
+        if (p.letter == m_letter)
+            m_puzzleText = p.wrongDrops == 0 ? QStringLiteral("Rätsel gelöst, ohne Fehlversuch")
+                           : p.wrongDrops == 1 ? QStringLiteral("Rätsel gelöst, mit 1 Fehlversuch")
+                                               : QStringLiteral("Rätsel gelöst, mit %1 Fehlversuchen").arg(p.wrongDrops);
+    emit changed();
+}

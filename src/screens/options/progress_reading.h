@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/card_box.h"
+#include "game/card_box_deck.h"
+#include "game/learner_progress.h"
+#include "record/record_types.h"
+
+#include <QCoro/QCoroTask>
+#include <QColor>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class KorvalinDB;
+class LearnerRecord;
+
+// What the Lernstand picture and a letter's own view read, in one go: the
+// letters with their octaves, the card box, the recent answers, every
+// answer counted, the exams and the solved puzzles.
+struct ProgressReading
+{
+    std::optional<CardBoxDeck> deck; // absent when the letters cannot be read
+    QList<CardBox::Card> cards;      // stored cards only
+    QList<AnswerEvent> recentAnswers;
+    QList<AnswerTally> tallies;
+    QList<ExamResult> exams;
+    QList<PuzzleResult> puzzles;
+    QDateTime now;
+
+    static QCoro::Task<ProgressReading> read(LearnerRecord *record, KorvalinDB *db, QDateTime now);
+
+    // One letter as the pictures show it.
+    struct Letter
+    {
+        QString letter;
+        QString name;   // "Aleph", "End-Kaf"
+        int row = 0;    // its octave (the lowest), 0 for a final form
+        QList<CardBox::Card> cards; // its box cards of every aspect, never-asked ones in 1
+        int recentRight = 0, recentWrong = 0;
+        LearnerProgress::Mastery mastery = LearnerProgress::Mastery::NotAsked;
+    };
+    // Every letter in the database's order; empty without the letters.
+    QList<Letter> letters() const;
+    static std::optional<Letter> find(const QList<Letter> &letters, const QString &letter);
+
+    // The colour a tile of this mastery is drawn in.
+    static QColor colourOf(LearnerProgress::Mastery mastery);
+    // "Aleph: sicher; Bedeutung Fach 5, Wert Fach 4"
+    static QString spoken(const Letter &letter);
+};

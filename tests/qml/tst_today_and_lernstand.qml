@@ -1,0 +1,182 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtTest
+import "items.js" as Items
+import Korvalin
+
+// Today's work on the start page and the Lernstand picture, over records the
+// probe fills: the button opens a round of exactly the due cards, an empty
+// record leaves the page as it was, all done shows its line; a letter's tile
+// opens its view by mouse and by key, and the view practises its letter.
+TestCase {
+    id: testCase
+    name: "TodayAndLernstand"
+    width: 1280
+    height: 800
+    visible: true
+    when: windowShown
+
+    Component {
+        id: frameComponent
+        AppFrame {
+            width: 1280
+            height: 800
+        }
+    }
+
+    // Later test files expect the empty record they started with.
+    function cleanup() {
+        verify(probe.resetRecord())
+    }
+
+    function openWelcome() {
+        const frame = createTemporaryObject(frameComponent, testCase)
+        verify(frame)
+        frame.forceActiveFocus()
+        tryCompare(frame.stack, "busy", false)
+        const page = frame.stack.currentItem
+        compare(page.objectName, "WelcomeScreen")
+        tryCompare(page.todayState, "read", true)
+        return { frame: frame, page: page }
+    }
+
+    function aspectKey(askedText) {
+        return askedText === "Gesucht: Wert" ? "zahl" : "bedeutung"
+    }
+
+    function test_emptyRecordLeavesThePageAsItWas() {
+        const o = openWelcome()
+        verify(!o.page.todayPart.visible)
+        compare(Items.descendants(o.page, "todayButton").length, 0)
+        // The button on to the levels sits where it always sat.
+        compare(o.page.nextButton.y + o.page.nextButton.height, o.page.height - 16)
+    }
+
+    function test_dueCardsOpenARoundOfExactlyThem() {
+        verify(probe.fillRecord("due"))
+        const due = probe.dueCards()
+        compare(due.length, 5)
+        const o = openWelcome()
+        const button = Items.one(o.page, "todayButton")
+        compare(button.text, "Heute üben · 5 Karten")
+        compare(Items.one(o.page, "todayDays").text, "An 4 der letzten 7 Tage geübt")
+        verify(o.page.nextButton.y + o.page.nextButton.height <= button.mapToItem(o.page, 0, 0).y)
+        grabImage(o.frame).save("today-due.png")
+
+        mouseClick(button)
+        tryCompare(o.frame.stack, "depth", 2)
+        const box = o.frame.stack.currentItem
+        compare(box.objectName, "CardBoxScreen")
+        const asked = []
+        let wrong = 0
+        while (box.boxState.view !== CardBoxScreenState.Finished) {
+            tryVerify(() => box.boxState.view === CardBoxScreenState.Question && Items.chipsOf(box).length === 8, 10000)
+            asked.push(box.boxState.task + "/" + aspectKey(box.boxState.askedText))
+            // Every other card answered wrong: it stays due.
+            const rightValue = probe.letterValue(box.boxState.task, aspectKey(box.boxState.askedText))
+            const answerRight = asked.length % 2 === 1
+            const chip = Items.chipsOf(box).find(c => (c.title === rightValue) === answerRight)
+            wrong += answerRight ? 0 : 1
+            box.boxState.pick(chip.index)
+            box.boxState.weiter()
+        }
+        // Exactly the due cards, each once, the ones in compartment 1 first.
+        compare(asked.slice().sort(), due)
+        compare(asked.slice(0, 2).map(k => k.split("/")[1]), ["zahl", "zahl"])
+
+        // Back on the start page the count follows the round.
+        tryCompare(o.frame.stack, "busy", false)
+        const backToMenu = Items.one(box, "backToMenu")
+        tryVerify(() => backToMenu.width > 0 && Items.within(backToMenu, box))
+        mouseClick(backToMenu)
+        tryCompare(o.frame.stack, "depth", 1)
+        tryCompare(o.page.todayState, "dueCount", wrong)
+        compare(probe.dueCards().length, wrong)
+    }
+
+    function test_allDoneShowsWhenTheNextAreDue() {
+        verify(probe.fillRecord("done"))
+        const o = openWelcome()
+        verify(o.page.todayPart.visible)
+        compare(Items.descendants(o.page, "todayButton").length, 0)
+        compare(Items.one(o.page, "todayDone").text, "Heute ist alles geübt. Die nächsten 5 Karten sind morgen fällig.")
+        compare(Items.one(o.page, "todayDays").text, "An 4 der letzten 7 Tage geübt")
+    }
+
+    function openLernstand() {
+        const frame = createTemporaryObject(frameComponent, testCase)
+        verify(frame)
+        frame.forceActiveFocus()
+        tryCompare(frame.stack, "busy", false)
+        const page = frame.stack.openScreen("OptionsScreen", {})
+        tryCompare(frame.stack, "busy", false)
+        tryVerify(() => !page.lernstand.loading && Items.descendants(page, "letterTile").length === 27, 10000)
+        return { frame: frame, page: page }
+    }
+
+    function tileOf(page, name) {
+        return Items.descendants(page, "letterTile").find(t => t.tileData.name === name)
+    }
+
+    function test_tilesAsTheOctaveChartOpenTheirLetter() {
+        verify(probe.fillRecord("full"))
+        let o = openLernstand()
+        // Four rows: three octaves and the final forms, read from right to left.
+        compare(o.page.lernstand.rows.length, 4)
+        compare(o.page.lernstand.rows[3].label, "Endformen")
+        const aleph = tileOf(o.page, "Aleph")
+        const beth = tileOf(o.page, "Beth")
+        verify(aleph.mapToItem(null, 0, 0).x > beth.mapToItem(null, 0, 0).x)
+        compare(aleph.Accessible.name, "Aleph: noch nicht gefragt; Bedeutung Fach 1, Wert Fach 1")
+        compare(beth.Accessible.name, "Beth: schwach; Bedeutung Fach 1, Wert Fach 1")
+        verify(/^He: sicher; Bedeutung Fach [45], Wert Fach [45]$/.test(tileOf(o.page, "He").Accessible.name))
+        compare(tileOf(o.page, "End-Kaf").Accessible.name, "End-Kaf: im Lernen; Wert Fach 2")
+        verify(!Items.one(o.page, "dayChartPlot").Accessible.description.startsWith("In den letzten 4 Wochen noch"))
+        compare(Items.descendants(o.page, "dayBar").length, 28)
+        compare(Items.descendants(o.page, "examBar").length, 8)
+        grabImage(o.frame).save("lernstand-full.png")
+
+        // By mouse.
+        Items.one(o.page, "optionsView").ensureVisible(aleph)
+        mouseClick(aleph)
+        tryCompare(o.frame.stack, "busy", false)
+        let view = o.frame.stack.currentItem
+        compare(view.objectName, "LetterProgressScreen")
+        tryVerify(() => !view.progress.loading)
+        compare(view.progress.title, "Aleph")
+        compare(Items.descendants(view, "letterAspect").length, 2)
+        keyClick(Qt.Key_Escape)
+        tryCompare(o.frame.stack, "currentItem", o.page)
+        tryCompare(o.frame.stack, "busy", false)
+
+        // By key: the tile takes the focus and Return opens it.
+        const he = tileOf(o.page, "He")
+        he.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Return)
+        tryCompare(o.frame.stack, "busy", false)
+        view = o.frame.stack.currentItem
+        compare(view.letter, "ה")
+        tryVerify(() => !view.progress.loading)
+        compare(view.progress.masteryText, "sicher")
+        compare(Items.one(view, "puzzleState").text, "Rätsel gelöst, ohne Fehlversuch")
+        grabImage(o.frame).save("letter-view.png")
+
+        // "Diesen Buchstaben üben": a round of its cards.
+        mouseClick(Items.one(view, "practiseLetterButton"))
+        tryCompare(o.frame.stack, "busy", false)
+        const box = o.frame.stack.currentItem
+        compare(box.objectName, "CardBoxScreen")
+        tryVerify(() => box.boxState.view === CardBoxScreenState.Question, 10000)
+        compare(box.boxState.task, "ה")
+        compare(box.boxState.progressText.split("\n")[1], "Karte 1 / 2")
+    }
+
+    function test_emptyRecordSaysSoInsteadOfCharts() {
+        const o = openLernstand()
+        compare(Items.one(o.page, "dayChartEmpty").text, "In den letzten 4 Wochen noch keine Antwort.")
+        compare(Items.one(o.page, "examChartEmpty").text, "Noch keine Prüfung abgelegt.")
+        compare(Items.descendants(o.page, "dayChartPlot").length, 0)
+        for (const tile of Items.descendants(o.page, "letterTile"))
+            verify(tile.Accessible.name.indexOf(": noch nicht gefragt") > 0, tile.Accessible.name)
+    }
+}
