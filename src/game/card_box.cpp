@@ -192,3 +192,10 @@ CardBoxRounds CardBoxRounds::fromText(const QString &text)
             rounds.put(*round);
     return rounds;
 }
+
+QStringList CardBox::silentAspectKeys()
+{
+    QStringList keys = aspectKeys;
+    keys.removeAll(listening);
+    return keys;
+}

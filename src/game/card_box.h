@@ -24,10 +24,17 @@ class CardBox
 public:
     static constexpr int compartmentCount = 5;
 
+    // The aspects a card can ask, in their fixed order: a letter's meaning,
+    // its value, and its name heard (the learner picks the letter).
+    static inline const QString listening = QStringLiteral("aussprache");
+    static inline const QStringList aspectKeys{QStringLiteral("bedeutung"), QStringLiteral("zahl"), listening};
+    // The aspects asked when none are named: those that need no sound.
+    static QStringList silentAspectKeys();
+
     struct Key
     {
         QString letter;
-        QString aspect; // aspect key: "bedeutung" or "zahl"
+        QString aspect; // one of aspectKeys
         bool operator==(const Key &) const = default;
     };
 

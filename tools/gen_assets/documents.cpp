@@ -569,6 +569,7 @@ QString guideHtml(const LetterData &data)
         {"Eingabe, Leertaste", "wählt das markierte Element oder drückt „Weiter“"},
         {"Esc, Alt + Pfeil links", "verlässt die aktuelle Seite"},
         {"Entf", "schickt im Puzzle einen roten Chip aus dem Rahmen in den Papierkorb"},
+        {"A", "spielt die Aussprache des Buchstabens ab, wo „Aussprache anhören“ zu sehen ist"},
     };
     shade = false;
     for (const auto &k : keys) {

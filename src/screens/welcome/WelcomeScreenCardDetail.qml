@@ -110,6 +110,17 @@ FocusScope {
         onTapped: page.close()
     }
 
+    // Beside the card where there is room, else below it.
+    SpeakerButton {
+        readonly property bool besideCard: page.width - page.side >= 2 * (implicitWidth + 24)
+        letter: welcome.cardLetter(page.cardImageName)
+        visible: page.progress === 1 && !page.closing && letter !== "" && Sound.on
+        fontSize: page.desktop ? Math.max(16, page.height * 0.03) : 16
+        x: besideCard ? card.x + card.width + 24 : (page.width - width) / 2
+        y: besideCard ? card.y + card.height - height - 24
+                      : Math.min(page.height - height - 16, card.y + card.height + 16)
+    }
+
     // The visible way out, where every page has it; the card flies back first.
     BackButton {
         objectName: "detailCloseButton"
