@@ -94,6 +94,7 @@ void SoundService::play(const QString &letter)
     if (m_playing && m_playing != effect)
         QMetaObject::invokeMethod(m_playing, "stop");
     m_playing = effect;
+    emit playingChanged();
     // A clip not loaded yet plays as soon as it is.
     QMetaObject::invokeMethod(effect, "play");
     m_lastLetter = letter;
@@ -101,6 +102,8 @@ void SoundService::play(const QString &letter)
     ++m_playCount;
     emit played();
 }
+
+bool SoundService::playing() const { return m_playing && m_playing->property("playing").toBool(); }
 
 QObject *SoundService::effectFor(const QString &letter)
 {
@@ -119,6 +122,7 @@ QObject *SoundService::effectFor(const QString &letter)
         return nullptr;
     }
     effect->setParent(this);
+    connect(effect, SIGNAL(playingChanged()), this, SIGNAL(playingChanged()));
     m_effects.insert(letter, effect);
     return effect;
 }

@@ -27,6 +27,8 @@ class SoundService : public QObject
     Q_PROPERTY(QString lastLetter READ lastLetter NOTIFY played)
     Q_PROPERTY(QUrl lastSource READ lastSource NOTIFY played)
     Q_PROPERTY(int playCount READ playCount NOTIFY played)
+    // A clip is being played.
+    Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
     Q_PROPERTY(QString buttonText READ buttonText CONSTANT)
 
 public:
@@ -41,6 +43,7 @@ public:
     QString lastLetter() const { return m_lastLetter; }
     QUrl lastSource() const { return m_lastSource; }
     int playCount() const { return m_playCount; }
+    bool playing() const;
     static QString buttonText() { return QStringLiteral("Aussprache anhören"); }
 
     // Plays the letter's name, stopping one still playing; nothing while
@@ -53,6 +56,7 @@ public:
 signals:
     void onChanged();
     void played();
+    void playingChanged();
 
 private:
     LearnerRecord &record() const;
