@@ -219,10 +219,10 @@ bool CardBoxScreenState::listening() const
 
 QString CardBoxScreenState::spokenLetter() const
 {
-    // Before the pick the name would give the answer away, except where hearing it is the question.
-    if (m_view == View::Answered || (m_view == View::Question && listening()))
+    // Where hearing it is the question, at once.
+    if (listening())
         return m_current.letter;
-    return QString();
+    return ChoiceVerdict::spokenLetter(m_view == View::Answered, m_current.letter);
 }
 
 QString CardBoxScreenState::askedText() const

@@ -269,7 +269,7 @@ QString TrainingUnitChoicechipScreenState::taskLetter(const ExamUnitModel &unit)
 
 QString TrainingUnitChoicechipScreenState::spokenLetter() const
 {
-    return m_hasSelected && m_currentExamUnit ? taskLetter(*m_currentExamUnit) : QString();
+    return m_currentExamUnit ? ChoiceVerdict::spokenLetter(m_hasSelected, taskLetter(*m_currentExamUnit)) : QString();
 }
 
 void TrainingUnitChoicechipScreenState::recordAnswer(const ExamUnitModel &unit, bool right)
