@@ -12,6 +12,15 @@ CourseButton {
     property string letter
     // The speaker alone, without the words (the screen reader's name stays).
     property bool compact: false
+    // The width with the words, compact or not: where a page has room for them.
+    readonly property real fullWidth: leftPadding + fontSize * 1.6 + words.advanceWidth + fontSize
+
+    TextMetrics {
+        id: words
+        font.family: Theme.crayon
+        font.pixelSize: speaker.fontSize
+        text: speaker.text
+    }
 
     visible: letter !== "" && Sound.on
     text: Sound.buttonText

@@ -10,14 +10,16 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 
-SoundService::SoundService(QObject *parent) : QObject(parent) { }
-
-SoundService *SoundService::create(QQmlEngine *engine, QJSEngine *)
+SoundService::SoundService(QObject *parent) : QObject(parent)
 {
-    auto *service = new SoundService;
-    service->m_engine = engine;
-    service->readSetting();
-    return service;
+    // "Ton" is read once the event loop turns, unless a test's record came first.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_reading == 0)
+                readSetting();
+        },
+        Qt::QueuedConnection);
 }
 
 void SoundService::setRecord(LearnerRecord *record)
@@ -109,12 +111,11 @@ QObject *SoundService::effectFor(const QString &letter)
 {
     if (QObject *effect = m_effects.value(letter))
         return effect;
-    if (!m_engine)
-        m_engine = qmlEngine(this);
-    if (!m_engine || m_unavailable)
+    QQmlEngine *engine = qmlEngine(this);
+    if (!engine || m_unavailable)
         return nullptr;
     // Made here rather than in a page: the audio module loads on this first use.
-    QQmlComponent component(m_engine, QUrl(QStringLiteral("qrc:/Korvalin/widgets/SoundClip.qml")));
+    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/Korvalin/widgets/SoundClip.qml")));
     QObject *effect = component.createWithInitialProperties({{QStringLiteral("source"), clipUrl(letter)}});
     if (!effect) {
         m_unavailable = true;

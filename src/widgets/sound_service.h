@@ -8,8 +8,6 @@
 #include <QtQml/qqmlregistration.h>
 
 class LearnerRecord;
-class QQmlEngine;
-class QJSEngine;
 
 // The letters' spoken names, for every page: whether sound is on ("Ton", kept
 // in the learner's record) and playing a letter's clip. Nothing of the sound
@@ -33,7 +31,6 @@ class SoundService : public QObject
 
 public:
     explicit SoundService(QObject *parent = nullptr);
-    static SoundService *create(QQmlEngine *engine, QJSEngine *);
 
     // Tests: a record of their own; reads "Ton" from it again.
     void setRecord(LearnerRecord *record);
@@ -64,7 +61,6 @@ private:
     QObject *effectFor(const QString &letter);
 
     QPointer<LearnerRecord> m_record;
-    QQmlEngine *m_engine = nullptr;
     bool m_on = true;
     bool m_known = false;   // "Ton" has been read from the record
     QString m_waiting;      // asked for before that

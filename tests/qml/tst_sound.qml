@@ -74,6 +74,8 @@ TestCase {
         compare(button.Accessible.name, Sound.buttonName(letter))
         const count = Sound.playCount
         mouseClick(button)
+        // The first press may come before "Ton" is read from the record.
+        tryCompare(Sound, "playCount", count + 1)
         keyClick(Qt.Key_A)
         verify(probe.accessibleAction(button, "Press"))
         compare(Sound.playCount, count + 3)
@@ -148,7 +150,9 @@ TestCase {
         tryCompare(frame.stack, "busy", false)
         mouseClick(Items.one(form, "radioTraining"))
         tryVerify(() => Items.descendants(form, "radioCardBox").length === 1)
+        layoutProbe.settle(testCase.Window.window)
         mouseClick(Items.one(form, "radioCardBox"))
+        tryVerify(() => Items.descendants(form, "rowAussprache").length === 1)
         const row = Items.one(form, "rowAussprache")
         verify(!row.enabled)
         verify(!row.on)
