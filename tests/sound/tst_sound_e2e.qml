@@ -40,7 +40,8 @@ TestCase {
         compare(button.Accessible.name, "Aussprache von Lamed anhören")
         const before = Sound.playCount
         mouseClick(button)
-        compare(Sound.playCount, before + 1)
+        // It plays once "Ton" is read from the record, at once or a moment later.
+        tryCompare(Sound, "playCount", before + 1)
         compare(Sound.lastLetter, "ל")
         // The clip goes out while the program runs on: give it its length
         // (under a second) and some, then the page must still stand.
