@@ -24,6 +24,8 @@ CourseButton {
 
     visible: letter !== "" && Sound.on
     text: Sound.buttonText
+    // A finger's height on phones, a mouse's on desktops.
+    implicitHeight: Math.max(implicitContentHeight + topPadding + bottomPadding, Layout.desktop ? 24 : 44)
     leftPadding: fontSize * 0.8
     rightPadding: compact ? fontSize * 0.8 : fontSize
     Accessible.name: Sound.buttonName(letter)
