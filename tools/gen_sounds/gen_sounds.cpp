@@ -20,10 +20,13 @@
 #include <stdexcept>
 
 namespace {
-// Silence before the first sound. A sound output that has just woken up may
-// swallow the start of what it is given; the name's first consonant must not
-// be what is lost.
+// Silence before the first sound and after the last. A sound output that has
+// just woken up swallows the start of what it is given (Qt's SoundEffect on
+// PulseAudio: about 0.1 s), and when the clip ends it drops what is still in
+// its buffer (about 0.15 s, more on a busy machine): neither may be the
+// name's first or last sound.
 constexpr int kLeadInMs = 150;
+constexpr int kTrailingMs = 300;
 // What follows the last loud sample: the name's fading end.
 constexpr int kTailMs = 40;
 // Louder than this counts as sound (about -50 dBFS).
@@ -100,7 +103,7 @@ int main(int argc, char **argv)
                 throw std::runtime_error("espeak-ng gave no readable WAV for " + letter.toStdString());
             const int rate = Pronunciation::sampleRate;
             const wav::Clip clip = wav::trimmed(wav::resampled(*spoken, rate), kThreshold, rate * kLeadInMs / 1000,
-                                                rate * kTailMs / 1000);
+                                                rate * kTailMs / 1000, rate * kTrailingMs / 1000);
             if (clip.samples.isEmpty())
                 throw std::runtime_error("espeak-ng spoke nothing for " + letter.toStdString());
             const QString path = QDir(out).filePath(QFileInfo(Pronunciation::clipPath(letter)).fileName());

@@ -85,7 +85,7 @@ QByteArray encode(const Clip &clip)
     return b;
 }
 
-Clip trimmed(const Clip &clip, int threshold, int leadIn, int tail)
+Clip trimmed(const Clip &clip, int threshold, int leadIn, int tail, int trailing)
 {
     const auto loud = [threshold](qint16 s) { return std::abs(int(s)) > threshold; };
     const auto first = std::find_if(clip.samples.begin(), clip.samples.end(), loud);
@@ -102,6 +102,7 @@ Clip trimmed(const Clip &clip, int threshold, int leadIn, int tail)
         qint16 &s = out.samples[out.samples.size() - 1 - i];
         s = qint16(std::lround(s * double(i) / double(fade)));
     }
+    out.samples.append(QList<qint16>(trailing, 0));
     return out;
 }
 

@@ -22,8 +22,9 @@ std::optional<Clip> parse(const QByteArray &bytes);
 QByteArray encode(const Clip &clip);
 
 // The sound from its first to its last sample louder than `threshold`, with
-// `leadIn` samples of silence before it and `tail` samples of what follows.
-Clip trimmed(const Clip &clip, int threshold, int leadIn, int tail);
+// `leadIn` samples of silence before it, `tail` samples of what follows, and
+// `trailing` samples of silence after that.
+Clip trimmed(const Clip &clip, int threshold, int leadIn, int tail, int trailing);
 // To another rate through a windowed-sinc low-pass; the same input gives the
 // same output on every machine (plain double arithmetic, fixed order).
 Clip resampled(const Clip &clip, int rate);
