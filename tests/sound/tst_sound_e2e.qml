@@ -43,9 +43,13 @@ TestCase {
         // It plays once "Ton" is read from the record, at once or a moment later.
         tryCompare(Sound, "playCount", before + 1)
         compare(Sound.lastLetter, "ל")
-        // The clip goes out while the program runs on: give it its length
-        // (under a second) and some, then the page must still stand.
-        wait(1500)
+        // The clip is handed over to the sound server, which plays it out
+        // of its buffer (on a busy machine over a second behind); the program
+        // runs on meanwhile, and the page must still stand.
+        // Without a server it never ends: the test gives it 1.5 s.
+        for (let t = 0; t < 1500 && Sound.playing; t += 50)
+            wait(50)
+        wait(2000)
         compare(frame.stack.currentItem, detail)
         compare(frame.stack.depth, 2)
         compare(Items.descendants(frame, "recordNotice").length, 0)
