@@ -183,7 +183,7 @@ TestCase {
             compare(cardNumber(page)[0], n)
             const heard = Sound.lastLetter
             const count = Sound.playCount
-            compare(Items.one(page, "taskText").text, "")
+            compare(Items.descendants(page, "taskText").length, 0)
             compare(Items.one(page, "askedText").text, "Welchen Buchstaben hörst Du?")
             compare(page.boxState.spokenLetter, heard)
             const chip = Items.chipsOf(page).find(c => c.title === heard)

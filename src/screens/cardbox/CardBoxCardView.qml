@@ -42,6 +42,8 @@ QuestionPage {
     Text {
         objectName: "taskText"
         width: parent.width
+        // A heard letter is not shown.
+        visible: !view.boxState.listening
         text: view.boxState.task
         color: Theme.text
         font.family: Theme.ezra
