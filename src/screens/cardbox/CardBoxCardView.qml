@@ -57,6 +57,8 @@ QuestionPage {
     Text {
         objectName: "askedText"
         width: parent.width
+        // Clear of the title where no letter stands between them.
+        topPadding: view.boxState.listening ? (view.desktop ? view.h * 0.05 : 20) : 0
         text: view.boxState.askedText
         color: Theme.text
         font.family: Theme.crayon
