@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-QStringList CardBox::aspects() { return {QStringLiteral("bedeutung"), QStringLiteral("zahl")}; }
+QStringList CardBox::aspects() { return {QStringLiteral("bedeutung"), QStringLiteral("zahl"), listening}; }
 
 QString CardBox::aspectName(const QString &aspect)
 {
@@ -14,6 +14,8 @@ QString CardBox::aspectName(const QString &aspect)
         return QStringLiteral("Wert");
     if (aspect == QLatin1String("bedeutung"))
         return QStringLiteral("Bedeutung");
+    if (aspect == listening)
+        return QStringLiteral("Aussprache");
     return aspect.isEmpty() ? aspect : aspect.at(0).toUpper() + aspect.mid(1);
 }
 
@@ -207,4 +209,11 @@ CardBoxRounds CardBoxRounds::fromText(const QString &text)
         if (const auto round = CardBoxRound::fromJson(entry.toObject()); round && !round->finished())
             rounds.put(*round);
     return rounds;
+}
+
+QStringList CardBox::silentAspectKeys()
+{
+    QStringList keys = aspects();
+    keys.removeAll(listening);
+    return keys;
 }

@@ -24,11 +24,15 @@ class CardBox
 public:
     static constexpr int compartmentCount = 5;
 
-    // Every aspect the box asks, in its fixed order (keys as the letter
-    // database names its columns). Code that counts or lists aspects takes
-    // them from here, so a new aspect needs no change there.
+    // The aspect whose card plays a letter's name; the learner picks the letter.
+    static inline const QString listening = QStringLiteral("aussprache");
+    // Every aspect the box asks, in its fixed order: a letter's meaning, its
+    // value, its name heard. Code that counts or lists aspects takes them
+    // from here, so a new aspect needs no change there.
     static QStringList aspects();
-    // "Bedeutung", "Wert": how the pages name an aspect.
+    // The aspects asked when none are named: those that need no sound.
+    static QStringList silentAspectKeys();
+    // "Bedeutung", "Wert", "Aussprache": how the pages name an aspect.
     static QString aspectName(const QString &aspect);
 
     struct Key

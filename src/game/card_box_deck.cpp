@@ -1,6 +1,7 @@
 #include "card_box_deck.h"
 
 #include "globals/global_enums.h"
+#include "globals/hebrew.h"
 
 #include <algorithm>
 
@@ -9,6 +10,9 @@ const QString kFinalMeaning = QStringLiteral("Endzeichen");
 
 QString valueOf(const AlephbetCol &row, const QString &aspect)
 {
+    // A heard name is answered with the letter itself.
+    if (aspect == CardBox::listening)
+        return row.hebrbuchstabe.value_or(QString());
     try {
         return row.toJson().value(getAlephbetDBColObj(aspect).name).toString();
     } catch (const QString &) {
@@ -97,6 +101,27 @@ QStringList CardBoxDeck::options(const CardBox::Key &key, RandomSource &random) 
             && !options.contains(v))
             options.append(v);
     };
+    if (key.aspect == CardBox::listening) {
+        // The letters of its octave; for a final form the five final forms and
+        // letters of its octave. A final form sounds like its letter, so it
+        // never stands beside it, and outside the final forms the octave's own
+        // letters are offered, not final forms.
+        const bool finalForm = Hebrew::isFinalForm(key.letter);
+        if (finalForm)
+            for (const Letter &other : m_letters)
+                if (Hebrew::isFinalForm(valueOf(other.row, key.aspect)))
+                    offer(other);
+        QList<const Letter *> octave;
+        for (const Letter &other : m_letters)
+            if (other.octaves.contains(asked->octave()) && !sharesBase(other, *asked)
+                && !Hebrew::isFinalForm(valueOf(other.row, key.aspect)))
+                octave.append(&other);
+        // A final form has room for only three of them: a different three each time.
+        if (finalForm)
+            random.shuffle(octave);
+        for (const Letter *other : std::as_const(octave))
+            offer(*other);
+    }
     // The octave first; the rest of the letters only where the octave is short.
     for (const Letter &other : m_letters)
         if (other.octaves.contains(asked->octave()) && !sharesBase(other, *asked))

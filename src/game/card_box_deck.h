@@ -43,7 +43,9 @@ public:
     // The options of a card: its own value and seven other values of the
     // aspect from the letter's octave, none equal to it, so exactly one is
     // right. Numbers come in ascending order, other values shuffled. Fewer
-    // than eight only when the database has too few distinct values.
+    // than eight only when the database has too few distinct values. A heard
+    // name offers letters: those of its octave, or for a final form the five
+    // final forms and three letters of its octave other than its own.
     QStringList options(const CardBox::Key &key, RandomSource &random) const;
 
     static constexpr int optionCount = 8;

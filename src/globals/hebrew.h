@@ -10,6 +10,10 @@ namespace Hebrew {
 inline const QString letters = QStringLiteral("אבגדהוזחטיכלמנסעפצקרשתךםןףץ");
 inline const QString finalForms = QStringLiteral("ךםןףץ");
 
+// The letter's German name as the course writes it ("Aleph", "End-Kaf");
+// empty for anything else.
+QString letterName(const QString &letter);
+
 // One of the five final forms (ך ם ן ף ץ).
 bool isFinalForm(const QString &letter);
 

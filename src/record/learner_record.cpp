@@ -294,6 +294,17 @@ QCoro::Task<QString> LearnerRecord::setting(RecordSetting<QString> setting)
     co_return text;
 }
 
+QCoro::Task<bool> LearnerRecord::setting(RecordSetting<bool> setting)
+{
+    const QString text = co_await this->setting(QString(setting.key), QString());
+    co_return RecordSettings::read(setting, text);
+}
+
+QCoro::Task<> LearnerRecord::setSetting(RecordSetting<bool> setting, bool value)
+{
+    co_await setSetting(QString(setting.key), value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
 QCoro::Task<> LearnerRecord::setSetting(RecordSetting<int> setting, int value)
 {
     co_await setSetting(QString(setting.key), QString::number(value));

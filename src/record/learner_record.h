@@ -96,8 +96,10 @@ public:
     QCoro::Task<QString> setting(QString key, QString fallback);
     QCoro::Task<int> setting(RecordSetting<int> setting);
     QCoro::Task<QString> setting(RecordSetting<QString> setting);
+    QCoro::Task<bool> setting(RecordSetting<bool> setting);
     QCoro::Task<> setSetting(RecordSetting<int> setting, int value);
     QCoro::Task<> setSetting(RecordSetting<QString> setting, QString value);
+    QCoro::Task<> setSetting(RecordSetting<bool> setting, bool value);
 
     // A problem the learner is told about, once per run each.
     enum class Notice { KeptAside, CannotSave, NewerVersion };

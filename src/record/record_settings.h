@@ -22,6 +22,8 @@ inline const RecordSetting<int> cardsPerRound{QLatin1String("karten_pro_runde"),
 inline const RecordSetting<QString> cardBoxRounds{QLatin1String("zettelkasten_runde"), QString(), true};
 // The letters of the last exam, so the next one starts elsewhere.
 inline const RecordSetting<QString> examLastDraw{QLatin1String("pruefung_letzte_ziehung"), QString(), true};
+// "Ton": whether the letters' names are spoken.
+inline const RecordSetting<bool> sound{QLatin1String("ton"), true};
 
 inline QStringList forgottenByReset() { return {cardBoxRounds.key, examLastDraw.key}; }
 
@@ -31,5 +33,13 @@ inline int read(const RecordSetting<int> &setting, const QString &text)
     bool ok = false;
     const int value = text.toInt(&ok);
     return ok && value > 0 ? value : setting.fallback;
+}
+
+// "1" or "0", else the default.
+inline bool read(const RecordSetting<bool> &setting, const QString &text)
+{
+    if (text == QLatin1String("1") || text == QLatin1String("0"))
+        return text == QLatin1String("1");
+    return setting.fallback;
 }
 } // namespace RecordSettings

@@ -8,7 +8,8 @@ import Korvalin
 // page is too short. What a pick means is the page's: picked(index) and
 // weiter() go to its state, which hands back the chips and what is enabled.
 // Keys: 1-9 pick the chip at that place, arrows and Tab walk the chips,
-// Return, Enter and Space pick the focused chip or press "Weiter".
+// Return, Enter and Space pick the focused chip or press "Weiter"; A plays
+// the task's letter once it may be heard (SpeakerButton).
 FocusScope {
     id: shell
 
@@ -21,6 +22,10 @@ FocusScope {
     property string progressText
     // What a screen reader hears after a pick; "" while there is nothing to hear.
     property string verdictText
+    // A page that lets the learner hear the task's letter keeps room for the
+    // speaker button; it shows while `spokenLetter` names a letter.
+    property bool speaks: false
+    property alias spokenLetter: speaker.letter
     property bool desktop: Layout.desktop
     // The page height; desktop sizes are fractions of it.
     property real h: height
@@ -89,6 +94,18 @@ FocusScope {
             Column {
                 id: header
                 width: parent.width
+            }
+            Item {
+                width: parent.width
+                height: shell.speaks ? speaker.implicitHeight + (shell.desktop ? shell.h * 0.02 : 8) : 0
+                visible: shell.speaks
+                SpeakerButton {
+                    id: speaker
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    fontSize: shell.desktop ? shell.h * 0.03 : 15
+                    KeepInView { item: speaker; active: speaker.activeFocus }
+                }
             }
             Item { width: 1; height: shell.desktop ? shell.h * 0.03 : 12 }
             ChoiceChipFlow {

@@ -35,6 +35,9 @@ public:
     static QString spoken(bool answered, bool picked, bool right);
     // The pick as a whole, for a screen reader: "" before it.
     static QString text(bool answered, bool pickedRight, const QString &rightTitle);
+    // The task's letter for the speaker button: only once answered, since
+    // before it the name would answer every question that asks for it.
+    static QString spokenLetter(bool answered, const QString &letter) { return answered ? letter : QString(); }
 
     // Starts the pulse unless it runs: 1 s to green, 1 s back, and on until stopped.
     void pulse();

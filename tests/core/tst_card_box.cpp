@@ -5,10 +5,13 @@
 
 #include "game/card_box.h"
 #include "game/card_box_deck.h"
+#include "globals/hebrew.h"
 
 #include <QJsonArray>
 #include <QSet>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Fixture;
 
@@ -265,6 +268,44 @@ private slots:
         // A final form is asked among its base letter's octave, without the base.
         const QStringList finalOptions = deck.options({"ך", "zahl"}, *random);
         QCOMPARE(finalOptions, (QStringList{"8", "9", "10", "30", "40", "50", "60", "500"}));
+    }
+
+    // Heard names: a card for every letter, final forms too, answered with the
+    // letter among its octave's letters; a final form among the five final
+    // forms and three letters of its octave, never its own letter.
+    void listeningCards()
+    {
+        auto db = databaseAt(assetFolder() + "/KorvalinTrainerDB.db");
+        const CardBoxDeck deck = await(CardBoxDeck::load(*db));
+        const auto keys = deck.keys({CardBox::listening});
+        QCOMPARE(keys.size(), 27);
+        QCOMPARE(deck.value("ץ", CardBox::listening), QStringLiteral("ץ"));
+        QCOMPARE(deck.keys(CardBox::aspects()).size(), 22 * 2 + 5 + 27);
+        QVERIFY(!CardBox::silentAspectKeys().contains(CardBox::listening));
+
+        auto random = RandomSource::seeded(3);
+        QSet<QString> othersOfFinalKaf;
+        for (int round = 0; round < 20; ++round)
+            for (const CardBox::Key &key : keys) {
+                const QStringList options = deck.options(key, *random);
+                QCOMPARE(options.size(), CardBoxDeck::optionCount);
+                QCOMPARE(options.count(key.letter), 1);
+                QCOMPARE(QSet<QString>(options.begin(), options.end()).size(), options.size());
+                const qsizetype finals = std::count_if(options.begin(), options.end(), Hebrew::isFinalForm);
+                if (!Hebrew::isFinalForm(key.letter)) {
+                    QCOMPARE(finals, 0);
+                    continue;
+                }
+                QCOMPARE(finals, 5);
+                for (const QString &o : options)
+                    if (!Hebrew::isFinalForm(o) && key.letter == "ך") {
+                        QVERIFY(o != "כ");
+                        othersOfFinalKaf.insert(o);
+                    }
+            }
+        // ך's octave is כ's (ח to ס): its three others come from there, not always the same.
+        QVERIFY(othersOfFinalKaf.size() > 3);
+        QVERIFY(QSet<QString>({"ח", "ט", "י", "ל", "מ", "נ", "ס"}).contains(othersOfFinalKaf));
     }
 
     // Too few letters in an octave: the options fill up from the other octaves.

@@ -7,7 +7,7 @@ import Korvalin
 // The two training ways of the option form through the real pages, on the
 // shipped letters and the run's own learner's record: a card box round
 // played with the mouse and with the keyboard, left in the middle and
-// continued, and 3er Oktaven over both aspects to its graded result. Each
+// continued, a round of heard names, and 3er Oktaven over both aspects to its graded result. Each
 // layout is also saved as cardbox-*.png in the working folder.
 TestCase {
     id: testCase
@@ -167,6 +167,44 @@ TestCase {
         tryVerify(() => Items.one(page, "backToMenu").activeFocus)
         keyClick(Qt.Key_Return)
         tryCompare(o.frame.stack, "depth", 2)
+    }
+
+    // Heard names: each card plays its letter when it shows, hides it, and is
+    // answered with the letter; by mouse and by keys in turn, to the end page.
+    function test_listeningRound() {
+        const o = startTraining("radioCardBox", ["switchAussprache"])
+        const page = o.page
+        waitForCard(page)
+        compare(Items.one(page, "cardBoxTitle").text, "Zettelkasten: Aussprache")
+        const total = cardNumber(page)[1]
+        verify(total > 3)
+        for (let n = 1; n <= total; ++n) {
+            waitForCard(page)
+            compare(cardNumber(page)[0], n)
+            const heard = Sound.lastLetter
+            const count = Sound.playCount
+            compare(Items.descendants(page, "taskText").length, 0)
+            compare(Items.one(page, "askedText").text, "Welchen Buchstaben hörst Du?")
+            compare(page.boxState.spokenLetter, heard)
+            const chip = Items.chipsOf(page).find(c => c.title === heard)
+            verify(chip, "the heard letter " + heard + " is offered")
+            if (n % 2) {
+                mouseClick(Items.one(page, "speakerButton"))
+                mouseClick(chip)
+                compare(chip.fill, Qt.rgba(0x43 / 255, 0xA0 / 255, 0x47 / 255, 1))
+                mouseClick(Items.one(page, "weiterButton"))
+            } else {
+                keyClick(Qt.Key_A)
+                keyClick(Qt.Key_1 + chip.index)
+                verify(chip.selected)
+                keyClick(Qt.Key_Space)
+            }
+            // Once on request, once for the next card.
+            compare(Sound.playCount, count + (n < total ? 2 : 1))
+        }
+        tryCompare(page.boxState, "view", CardBoxScreenState.Finished)
+        const lines = Items.descendants(page, "endLine").map(l => l.text)
+        compare(lines[0], total + " von " + total + " Karten richtig.")
     }
 
     // Both aspects of 3er Oktaven: twice the units, graded for 96.

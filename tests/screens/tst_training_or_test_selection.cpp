@@ -32,7 +32,8 @@ private slots:
         QTest::addColumn<bool>("startEnabled");
         QTest::addColumn<bool>("subOptionsShown");
         // t: Training, p: Prüfung, o: 3er Oktaven, z: Zettelkasten,
-        // B/b: Bedeutung on/off, W/w: Wert on/off
+        // B/b: Bedeutung on/off, W/w: Wert on/off, A: Aussprache on,
+        // S/s: sound ("Ton") on/off
         QTest::newRow("exam alone") << "p" << true << false;
         QTest::newRow("training alone") << "t" << false << true;
         QTest::newRow("octaves, both off") << "to" << false << true;
@@ -45,6 +46,11 @@ private slots:
         QTest::newRow("incomplete training after exam") << "toptB" << true << true;
         QTest::newRow("still incomplete after exam") << "tzpt" << false << true;
         QTest::newRow("training keeps its options") << "tzW" "t" << true << true;
+        QTest::newRow("card box, Aussprache alone") << "tzA" << true << true;
+        QTest::newRow("octaves do not listen") << "toA" << false << true;
+        QTest::newRow("sound off takes Aussprache back") << "tzAs" << false << true;
+        QTest::newRow("no Aussprache while sound is off") << "tzsA" << false << true;
+        QTest::newRow("sound on again: still off") << "tzAsS" << false << true;
     }
 
     void startEnabling()
@@ -64,6 +70,9 @@ private slots:
             case 'b': state.setBedeutungSearched(false); break;
             case 'W': state.setWertSearched(true); break;
             case 'w': state.setWertSearched(false); break;
+            case 'A': state.setAusspracheSearched(true); break;
+            case 'S': state.setSoundOn(true); break;
+            case 's': state.setSoundOn(false); break;
             }
         }
         QCOMPARE(state.startEnabled(), startEnabled);
@@ -99,6 +108,10 @@ private slots:
                                        << QStringList{"bedeutung", "zahl"} << "Hebr. Buchstabe - Bedeutung und Wert";
         QTest::newRow("card box, Wert") << "tzW" << "CardBoxScreen" << QStringList{"zahl"} << "";
         QTest::newRow("card box, both") << "tzBW" << "CardBoxScreen" << QStringList{"bedeutung", "zahl"} << "";
+        QTest::newRow("card box, all three") << "tzABW" << "CardBoxScreen"
+                                             << QStringList{"bedeutung", "zahl", "aussprache"} << "";
+        QTest::newRow("octaves, Aussprache left out") << "toAW" << "TrainingUnitChoicechipScreen"
+                                                      << QStringList{"zahl"} << "Hebr. Buchstabe - Wert";
         QTest::newRow("incomplete: nothing") << "tz" << "" << QStringList{} << "";
     }
     void startOpensTheChosenPage()
@@ -115,6 +128,7 @@ private slots:
             case 'z': state.chooseCardBox(); break;
             case 'B': state.setBedeutungSearched(true); break;
             case 'W': state.setWertSearched(true); break;
+            case 'A': state.setAusspracheSearched(true); break;
             }
         }
         QSignalSpy opened(&state, &TrainingOrTestSelectionScreenState::openScreen);

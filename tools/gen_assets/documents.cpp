@@ -616,6 +616,7 @@ QString guideHtml(const LetterData &data)
         {"Eingabe, Leertaste", "wählt das markierte Element oder drückt „Weiter“"},
         {"Esc, Alt + Pfeil links", "verlässt die aktuelle Seite"},
         {"Entf", "schickt im Puzzle einen roten Chip aus dem Rahmen in den Papierkorb"},
+        {"A", "spielt die Aussprache des Buchstabens ab, wo „Aussprache anhören“ zu sehen ist"},
         {"Tab (Startseite)", "erreicht nach „Weiter zu den Training-Level“ auch „Heute üben“"},
         {"Tab (Lernstand)", "geht von Buchstabe zu Buchstabe, Reihe für Reihe"},
         {"Eingabe, Leertaste (Lernstand)", "öffnet die Seite des markierten Buchstabens"},

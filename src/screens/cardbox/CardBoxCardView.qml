@@ -2,7 +2,8 @@ import QtQuick
 import Korvalin
 
 // The card on screen, asked on the question page: the round's title, the
-// letter and which aspect is asked; the compartments are the progress line.
+// letter and which aspect is asked (a listening card plays the letter's name
+// instead of showing it); the compartments are the progress line.
 QuestionPage {
     id: view
     objectName: "cardView"
@@ -14,10 +15,17 @@ QuestionPage {
     weiterEnabled: boxState.weiterEnabled
     progressText: boxState.progressText
     verdictText: boxState.verdictText
+    speaks: true
+    spokenLetter: boxState.spokenLetter
     // The compartments take two lines above the back button.
     bottomSpace: 72
     onPicked: (index) => boxState.pick(index)
     onWeiter: boxState.weiter()
+
+    Connections {
+        target: view.boxState
+        function onSpeak(letter) { Sound.play(letter) }
+    }
 
     Text {
         objectName: "cardBoxTitle"
@@ -34,6 +42,8 @@ QuestionPage {
     Text {
         objectName: "taskText"
         width: parent.width
+        // A heard letter is not shown.
+        visible: !view.boxState.listening
         text: view.boxState.task
         color: Theme.text
         font.family: Theme.ezra
@@ -41,11 +51,14 @@ QuestionPage {
         font.pixelSize: view.desktop ? view.h * 0.125 : 50
         horizontalAlignment: Text.AlignHCenter
         Accessible.role: Accessible.StaticText
-        Accessible.name: "Aufgabe: " + view.boxState.task + ", " + view.boxState.askedText
+        Accessible.name: view.boxState.listening ? view.boxState.askedText
+                                                 : "Aufgabe: " + view.boxState.task + ", " + view.boxState.askedText
     }
     Text {
         objectName: "askedText"
         width: parent.width
+        // Clear of the title where no letter stands between them.
+        topPadding: view.boxState.listening ? (view.desktop ? view.h * 0.05 : 20) : 0
         text: view.boxState.askedText
         color: Theme.text
         font.family: Theme.crayon

@@ -57,10 +57,12 @@ QDateTime CardBoxScreenState::now() const { return m_clock ? m_clock() : QDateTi
 
 QStringList CardBoxScreenState::askedAspects() const
 {
-    // Only the aspects the card box knows, in their fixed order.
+    // Only the aspects the card box knows, in their fixed order; none named:
+    // those that need no sound.
+    const QStringList named = m_aspects.isEmpty() ? CardBox::silentAspectKeys() : m_aspects;
     QStringList asked;
     for (const QString &aspect : CardBox::aspects())
-        if (m_aspects.isEmpty() || m_aspects.contains(aspect))
+        if (named.contains(aspect))
             asked.append(aspect);
     return asked;
 }
@@ -151,6 +153,8 @@ void CardBoxScreenState::showCard()
     m_view = View::Question;
     m_choices->reset();
     emit changed();
+    if (listening())
+        emit speak(m_current.letter);
 }
 
 void CardBoxScreenState::storeRound()
@@ -212,18 +216,35 @@ QString CardBoxScreenState::title() const
     QStringList names;
     for (const QString &aspect : askedAspects())
         names.append(aspectName(aspect));
-    return QStringLiteral("Zettelkasten: ") + names.join(QStringLiteral(" und "));
+    const QString last = names.isEmpty() ? QString() : names.takeLast();
+    return QStringLiteral("Zettelkasten: ") + (names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" und ") + last);
 }
 
 QString CardBoxScreenState::task() const
 {
-    return (m_view == View::Question || m_view == View::Answered) ? m_current.letter : QString();
+    // A heard letter is not shown: picking it is the task.
+    return (m_view == View::Question || m_view == View::Answered) && !listening() ? m_current.letter : QString();
+}
+
+bool CardBoxScreenState::listening() const
+{
+    return (m_view == View::Question || m_view == View::Answered) && m_current.aspect == CardBox::listening;
+}
+
+QString CardBoxScreenState::spokenLetter() const
+{
+    // Where hearing it is the question, at once.
+    if (listening())
+        return m_current.letter;
+    return ChoiceVerdict::spokenLetter(m_view == View::Answered, m_current.letter);
 }
 
 QString CardBoxScreenState::askedText() const
 {
     if (m_view != View::Question && m_view != View::Answered)
         return QString();
+    if (listening())
+        return QStringLiteral("Welchen Buchstaben hörst Du?");
     return QStringLiteral("Gesucht: ") + aspectName(m_current.aspect);
 }
 

@@ -24,7 +24,7 @@ class CardBoxScreenState : public QObject
     Q_OBJECT
     QML_ELEMENT
 
-    // The aspect keys asked, of "bedeutung" and "zahl"; empty: both.
+    // The aspect keys asked, of CardBox::aspects(); empty: those that need no sound.
     Q_PROPERTY(QStringList aspects READ aspects WRITE setAspects NOTIFY configurationChanged)
     // Practise just these letters now, due or not; such a round is not kept.
     Q_PROPERTY(QStringList focusLetters READ focusLetters WRITE setFocusLetters NOTIFY configurationChanged)
@@ -37,6 +37,10 @@ class CardBoxScreenState : public QObject
     Q_PROPERTY(QString title READ title NOTIFY configurationChanged)
     Q_PROPERTY(QString task READ task NOTIFY changed)
     Q_PROPERTY(QString askedText READ askedText NOTIFY changed)
+    // The card on screen asks for the letter whose name is heard.
+    Q_PROPERTY(bool listening READ listening NOTIFY changed)
+    // The card's letter, to be heard: on a listening card at once, on the others once answered.
+    Q_PROPERTY(QString spokenLetter READ spokenLetter NOTIFY changed)
     Q_PROPERTY(ChoiceChipModel *choices READ choices CONSTANT)
     Q_PROPERTY(bool hasSelected READ hasSelected NOTIFY changed)
     Q_PROPERTY(bool weiterEnabled READ hasSelected NOTIFY changed)
@@ -78,6 +82,8 @@ public:
     QString title() const;
     QString task() const;
     QString askedText() const;
+    bool listening() const;
+    QString spokenLetter() const;
     ChoiceChipModel *choices() const { return m_choices; }
     bool hasSelected() const { return m_selected >= 0; }
     // "Fach 1: 12 · 2: 8 · 3: 5 · 4: 2 · 5: 0" and, during a round, "Karte 3 / 20".
@@ -101,6 +107,8 @@ public:
 signals:
     void configurationChanged();
     void changed();
+    // A listening card has come up: its letter's name is to be played.
+    void speak(const QString &letter);
 
 private:
     struct Loaded;

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Korvalin
 
-// The settings: the round size of the card box, and resetting the record.
+// The settings: the round size of the card box, sound, and resetting the record.
 OptionsSection {
     id: section
     objectName: "settings"
@@ -52,6 +52,12 @@ OptionsSection {
                 onActiveFocusChanged: if (activeFocus) section.focusMoved(choice)
             }
         }
+    }
+
+    Item { width: 1; height: section.textSize * 0.4 }
+    OptionsSoundSetting {
+        textSize: section.textSize
+        onFocusMoved: (item) => section.focusMoved(item)
     }
 
     Item { width: 1; height: section.textSize * 0.4 }

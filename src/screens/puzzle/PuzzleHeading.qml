@@ -1,7 +1,8 @@
 import QtQuick
 import Korvalin
 
-// The top of the puzzle: the letter, the instruction and the aspect asked.
+// The top of the puzzle: the letter with its spoken name, the instruction and
+// the aspect asked.
 Column {
     id: heading
 
@@ -12,16 +13,29 @@ Column {
     readonly property bool desktop: Layout.desktop
 
     Item { width: 1; height: heading.desktop ? 0.01 * heading.hc : 30 }
-    Text {
-        objectName: "puzzleLetter"
+    Item {
         width: parent.width
-        text: heading.letter
-        color: Theme.text
-        font.family: Theme.ezra
-        font.pixelSize: heading.desktop ? 0.115 * heading.hc : 46
-        horizontalAlignment: Text.AlignHCenter
-        Accessible.role: Accessible.Heading
-        Accessible.name: "Buchstabe " + heading.letter
+        height: letterText.height
+        Text {
+            id: letterText
+            objectName: "puzzleLetter"
+            width: parent.width
+            text: heading.letter
+            color: Theme.text
+            font.family: Theme.ezra
+            font.pixelSize: heading.desktop ? 0.115 * heading.hc : 46
+            horizontalAlignment: Text.AlignHCenter
+            Accessible.role: Accessible.Heading
+            Accessible.name: "Buchstabe " + heading.letter
+        }
+        // Beside the letter, as small as a finger allows.
+        SpeakerButton {
+            letter: heading.letter
+            compact: true
+            fontSize: heading.desktop ? 0.035 * heading.hc : 16
+            x: (parent.width + letterText.contentWidth) / 2 + fontSize
+            anchors.verticalCenter: parent.verticalCenter
+        }
     }
     Text {
         objectName: "headText"

@@ -15,6 +15,7 @@ Page {
 
     TrainingOrTestSelectionScreenState {
         id: state
+        soundOn: Sound.on
         onOpenScreen: (screen, properties) => page.StackView.view.openScreen(screen, properties)
     }
 
@@ -123,6 +124,26 @@ Page {
                 text: state.wertLabel
                 on: state.wertSearched
                 onToggled: (on) => state.wertSearched = on
+            }
+            SelectionSwitch {
+                objectName: "rowAussprache"
+                accent: page.active
+                visible: state.ausspracheShown
+                enabled: state.soundOn
+                opacity: enabled ? 1 : 0.5
+                text: state.ausspracheLabel
+                on: state.ausspracheSearched
+                onToggled: (on) => state.ausspracheSearched = on
+            }
+            Label {
+                objectName: "ausspracheNote"
+                x: 50
+                width: parent.width - x - 16
+                visible: state.ausspracheShown && text !== ""
+                text: state.ausspracheNote
+                wrapMode: Text.WordWrap
+                font.pixelSize: 14
+                color: "#424242"
             }
         }
         SelectionChoice {

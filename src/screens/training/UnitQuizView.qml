@@ -19,6 +19,8 @@ QuestionPage {
     weiterEnabled: unit.weiterBtnEnable
     progressText: unit.progressText
     verdictText: unit.verdictText
+    speaks: true
+    spokenLetter: unit.spokenLetter
     onPicked: (index) => unit.pick(index)
     onWeiter: unit.weiter()
 

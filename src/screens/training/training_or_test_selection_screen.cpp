@@ -1,5 +1,6 @@
 #include "training_or_test_selection_screen.h"
 
+#include "game/card_box.h"
 #include "models/game_model.h"
 
 #include <QColor>
@@ -16,7 +17,7 @@ bool TrainingOrTestSelectionScreenState::startEnabled() const
     if (m_mainSelection == MainSelection::exam)
         return true;
     return m_mainSelection == MainSelection::training && m_trainingSelection != TrainingSelection::none
-        && (m_bedeutungSearched || m_wertSearched);
+        && !searchedAspectKeys().isEmpty();
 }
 
 void TrainingOrTestSelectionScreenState::chooseTraining()
@@ -57,6 +58,27 @@ void TrainingOrTestSelectionScreenState::setWertSearched(bool on)
     emit changed();
 }
 
+void TrainingOrTestSelectionScreenState::setAusspracheSearched(bool on)
+{
+    m_ausspracheSearched = on && m_soundOn;
+    emit changed();
+}
+
+void TrainingOrTestSelectionScreenState::setSoundOn(bool on)
+{
+    if (on == m_soundOn)
+        return;
+    m_soundOn = on;
+    if (!on)
+        m_ausspracheSearched = false;
+    emit changed();
+}
+
+QString TrainingOrTestSelectionScreenState::ausspracheNote() const
+{
+    return m_soundOn ? QString() : QStringLiteral("Der Ton ist in den Optionen ausgeschaltet.");
+}
+
 QStringList TrainingOrTestSelectionScreenState::searchedAspectKeys() const
 {
     QStringList keys;
@@ -64,6 +86,8 @@ QStringList TrainingOrTestSelectionScreenState::searchedAspectKeys() const
         keys.append(QStringLiteral("bedeutung"));
     if (m_wertSearched)
         keys.append(QStringLiteral("zahl"));
+    if (cardBoxChosen() && ausspracheSearched())
+        keys.append(CardBox::listening);
     return keys;
 }
 

@@ -23,6 +23,13 @@ class TrainingOrTestSelectionScreenState : public QObject
     Q_PROPERTY(bool wertSearched READ wertSearched WRITE setWertSearched NOTIFY changed)
     Q_PROPERTY(QString bedeutungLabel READ bedeutungLabel CONSTANT)
     Q_PROPERTY(QString wertLabel READ wertLabel CONSTANT)
+    // The card box alone asks a heard name; it needs sound ("Ton") on.
+    Q_PROPERTY(bool soundOn READ soundOn WRITE setSoundOn NOTIFY changed)
+    Q_PROPERTY(bool ausspracheShown READ cardBoxChosen NOTIFY changed)
+    Q_PROPERTY(bool ausspracheSearched READ ausspracheSearched WRITE setAusspracheSearched NOTIFY changed)
+    Q_PROPERTY(QString ausspracheLabel READ ausspracheLabel CONSTANT)
+    // Why the switch is off and disabled; "" while it can be used.
+    Q_PROPERTY(QString ausspracheNote READ ausspracheNote NOTIFY changed)
     Q_PROPERTY(bool subOptionsShown READ subOptionsShown NOTIFY changed)
     Q_PROPERTY(bool startEnabled READ startEnabled NOTIFY changed)
 
@@ -41,6 +48,12 @@ public:
     QString bedeutungLabel() const { return m_aspectLabels.value(SearchedAspect::bedeutung); }
     QString wertLabel() const { return m_aspectLabels.value(SearchedAspect::wert); }
     bool subOptionsShown() const { return trainingChosen(); }
+    bool soundOn() const { return m_soundOn; }
+    void setSoundOn(bool on);
+    bool ausspracheSearched() const { return m_ausspracheSearched && m_soundOn; }
+    void setAusspracheSearched(bool on);
+    static QString ausspracheLabel() { return QStringLiteral("Aussprache"); }
+    QString ausspracheNote() const;
     bool startEnabled() const;
 
     Q_INVOKABLE void chooseTraining();
@@ -55,7 +68,8 @@ public:
     // The gear.
     Q_INVOKABLE void openOptions();
 
-    // The answer keys of the switched-on aspects, "bedeutung" before "zahl".
+    // The answer keys of the switched-on aspects, "bedeutung" before "zahl";
+    // for the card box then "aussprache".
     QStringList searchedAspectKeys() const;
     // The quiz page's title for the switched-on aspects.
     QString octavesTitle() const;
@@ -71,4 +85,6 @@ private:
     QMap<SearchedAspect, QString> m_aspectLabels;
     bool m_bedeutungSearched = false;
     bool m_wertSearched = false;
+    bool m_ausspracheSearched = false;
+    bool m_soundOn = true;
 };

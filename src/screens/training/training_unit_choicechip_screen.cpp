@@ -256,16 +256,26 @@ int TrainingUnitChoicechipScreenState::pulsingRow() const
 
 LearnerRecord &TrainingUnitChoicechipScreenState::record() const { return m_record ? *m_record : learnerRecord(); }
 
-void TrainingUnitChoicechipScreenState::recordAnswer(const ExamUnitModel &unit, bool right)
+QString TrainingUnitChoicechipScreenState::taskLetter(const ExamUnitModel &unit) const
 {
     // Every unit asks a letter for an aspect or an aspect for a letter.
     const QString hebrew = QStringLiteral("hebr_buchstabe");
+    if (m_gameModel.taskAspects.value(0) == hebrew)
+        return getTaskLeft(unit.task);
+    if (unit.answerKey == hebrew && !unit.cAs.isEmpty())
+        return unit.cAs.first().title;
+    return {};
+}
+
+QString TrainingUnitChoicechipScreenState::spokenLetter() const
+{
+    return m_currentExamUnit ? ChoiceVerdict::spokenLetter(m_hasSelected, taskLetter(*m_currentExamUnit)) : QString();
+}
+
+void TrainingUnitChoicechipScreenState::recordAnswer(const ExamUnitModel &unit, bool right)
+{
     const QString asked = m_gameModel.taskAspects.value(0);
-    QString letter;
-    if (asked == hebrew)
-        letter = getTaskLeft(unit.task);
-    else if (unit.answerKey == hebrew && !unit.cAs.isEmpty())
-        letter = unit.cAs.first().title;
+    const QString letter = taskLetter(unit);
     if (letter.isEmpty() || unit.answerKey.isEmpty())
         return;
     record().inBackground(record().addAnswer({letter, asked, unit.answerKey, right, QDateTime::currentDateTimeUtc()}));

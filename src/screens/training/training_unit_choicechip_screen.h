@@ -53,6 +53,8 @@ class TrainingUnitChoicechipScreenState : public QObject
     Q_PROPERTY(QString feedbackPicture READ feedbackPicture NOTIFY changed)
     Q_PROPERTY(QUrl feedbackPictureUrl READ feedbackPictureUrl NOTIFY changed)
     Q_PROPERTY(QString verdictText READ verdictText NOTIFY changed)
+    // The task's letter, to be heard once the learner has answered; "" before.
+    Q_PROPERTY(QString spokenLetter READ spokenLetter NOTIFY changed)
     Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
 
 public:
@@ -91,6 +93,7 @@ public:
     QString shownAdditionalTasks() const;
     ChoiceChipModel *choices() const { return m_choices; }
     bool hasSelected() const { return m_hasSelected; }
+    QString spokenLetter() const;
     bool pickable() const;
     bool weiterBtnEnable() const { return m_weiterBtnEnable; }
     QString progressText() const;
@@ -134,6 +137,7 @@ private:
     int examListLength() const;
     bool belongsToGame(const ExamUnitPtr &unit) const;
     LearnerRecord &record() const;
+    QString taskLetter(const ExamUnitModel &unit) const;
     void recordAnswer(const ExamUnitModel &unit, bool right);
     void recordResult();
     // A pick was made on a unit that names its right choice.

@@ -110,6 +110,20 @@ FocusScope {
         onTapped: page.close()
     }
 
+    // Beside the card where there is room (the speaker alone where the words
+    // do not fit), else below it.
+    SpeakerButton {
+        readonly property real room: (page.width - page.side) / 2 - 24
+        readonly property bool besideCard: room >= 3 * fontSize
+        letter: welcome.cardLetter(page.cardImageName)
+        compact: besideCard && room < fullWidth
+        visible: page.progress === 1 && !page.closing && letter !== "" && Sound.on
+        fontSize: page.desktop ? Math.max(16, page.height * 0.025) : 16
+        x: besideCard ? card.x + card.width + 12 : (page.width - width) / 2
+        y: besideCard ? card.y + card.height - height - 24
+                      : Math.min(page.height - height - 16, card.y + card.height + 16)
+    }
+
     // The visible way out, where every page has it; the card flies back first.
     BackButton {
         objectName: "detailCloseButton"

@@ -1,5 +1,6 @@
 #include "welcome_screen.h"
 
+#include "globals/hebrew.h"
 #include "widgets/picture_provider.h"
 
 #include <QQmlEngine>
@@ -96,4 +97,11 @@ QString WelcomeScreenState::cardAccessibleName(const QString &cardImageName)
     if (dash <= 0)
         return QStringLiteral("Karte ") + stem;
     return QStringLiteral("Karte %1, Zahlenwert %2").arg(stem.mid(dash + 1), stem.left(dash));
+}
+
+QString WelcomeScreenState::cardLetter(const QString &cardImageName)
+{
+    // The cards are in the letters' order.
+    const qsizetype at = makeCardImageNames().indexOf(cardImageName);
+    return at < 0 ? QString() : Hebrew::letters.mid(at, 1);
 }

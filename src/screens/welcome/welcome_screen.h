@@ -48,6 +48,8 @@ public:
     Q_INVOKABLE static QString heroTag(const QString &cardImageName);
     // What a screen reader says for a card, e.g. "Karte Aleph, Zahlenwert 1".
     Q_INVOKABLE static QString cardAccessibleName(const QString &cardImageName);
+    // The letter a card shows; "" for a name that is not a card.
+    Q_INVOKABLE static QString cardLetter(const QString &cardImageName);
 
     void classBegin() override { }
     void componentComplete() override;

@@ -35,6 +35,10 @@ TestCase {
          then: p => p.overview.documents.openDocument(0), until: p => p.overview.documents.openResultShown},
         {name: "error page", route: "/nope"},
         {name: "card box", screen: "CardBoxScreen", props: {aspects: ["bedeutung", "zahl"], focusLetters: []}},
+        {name: "card box listening", screen: "CardBoxScreen", props: {aspects: ["aussprache"], focusLetters: []},
+         then: p => {}, until: p => p.boxState.listening},
+        {name: "unit answered", route: "/level01_02", then: answerFirstTask,
+         until: p => p.unitState.spokenLetter !== ""},
         {name: "exam question", screen: "ExamScreen"},
         {name: "exam leave dialog", screen: "ExamScreen",
          then: p => p.leaveDialog.open(), until: p => p.leaveDialog.opened},
@@ -202,6 +206,12 @@ TestCase {
             exam.pick(n % 3) // some right, some wrong: the result lists mistakes
             exam.weiter()
         }
+    }
+
+    // The first task answered: its letter can be heard now.
+    function answerFirstTask(page) {
+        tryVerify(() => page.unitState.pickable, 10000)
+        page.unitState.pick(0)
     }
 
     function playToResult(page) {

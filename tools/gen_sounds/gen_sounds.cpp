@@ -1,0 +1,120 @@
+// korvalin-sounds --espeak <espeak-ng> --tsv content/pronunciation.tsv --out <asset dir>/sounds
+// Speaks every letter's name from its phonemes with espeak-ng's Hebrew voice
+// and writes it as the program's clip: silence cut to a short lead-in, 16 kHz
+// mono WAV. Each line is first read back (espeak-ng -x); a phoneme the voice
+// does not know would be dropped silently, so any difference stops the build.
+// The same input gives the same bytes.
+#include "globals/hebrew.h"
+#include "globals/pronunciation.h"
+#include "wav.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QSaveFile>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+// Silence before the first sound and after the last. A sound output that has
+// just woken up swallows the start of what it is given (Qt's SoundEffect on
+// PulseAudio: about 0.1 s), and when the clip ends it drops what is still in
+// its buffer (about 0.15 s, more on a busy machine): neither may be the
+// name's first or last sound.
+constexpr int kLeadInMs = 150;
+constexpr int kTrailingMs = 300;
+// What follows the last loud sample: the name's fading end.
+constexpr int kTailMs = 40;
+// Louder than this counts as sound (about -50 dBFS).
+constexpr int kThreshold = 100;
+
+QByteArray run(const QString &program, const QStringList &arguments)
+{
+    QProcess p;
+    p.start(program, arguments);
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        throw std::runtime_error((program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '))).toStdString()
+                                 + " failed: " + p.readAllStandardError().toStdString());
+    return p.readAllStandardOutput();
+}
+
+// letter -> phonemes, every one of the 27 letters exactly once.
+QMap<QString, QString> readTable(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw std::runtime_error("cannot read " + path.toStdString());
+    QMap<QString, QString> table;
+    int lineNumber = 0;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        ++lineNumber;
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        const QString where = path + QLatin1Char(':') + QString::number(lineNumber);
+        if (fields.size() != 2 || fields[1].trimmed().isEmpty())
+            throw std::runtime_error(where.toStdString() + ": expected <letter> TAB <phonemes>");
+        const QString letter = fields[0].trimmed();
+        if (letter.size() != 1 || !Hebrew::letters.contains(letter) || table.contains(letter))
+            throw std::runtime_error(where.toStdString() + ": not one of the 27 letters, or a second time");
+        table.insert(letter, fields[1].trimmed());
+    }
+    if (table.size() != Hebrew::letters.size())
+        throw std::runtime_error(path.toStdString() + ": every one of the 27 letters needs a line");
+    return table;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QString espeak, tsv, out;
+    const QStringList args = app.arguments();
+    for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
+        if (args[i] == QLatin1String("--espeak"))
+            espeak = args[i + 1];
+        else if (args[i] == QLatin1String("--tsv"))
+            tsv = args[i + 1];
+        else if (args[i] == QLatin1String("--out"))
+            out = args[i + 1];
+    }
+    if (espeak.isEmpty() || tsv.isEmpty() || out.isEmpty()) {
+        std::fprintf(stderr, "usage: korvalin-sounds --espeak <espeak-ng> --tsv <pronunciation.tsv> --out <dir>\n");
+        return 2;
+    }
+    try {
+        const QMap<QString, QString> table = readTable(tsv);
+        QDir().mkpath(out);
+        for (const QChar c : Hebrew::letters) {
+            const QString letter(c);
+            const QString phonemes = table.value(letter);
+            const QString input = QStringLiteral("[[") + phonemes + QStringLiteral("]]");
+            const QString readBack = QString::fromUtf8(run(espeak, {"-v", "he", "-q", "-x", input})).trimmed();
+            if (readBack != phonemes)
+                throw std::runtime_error("espeak-ng reads \"" + phonemes.toStdString() + "\" for " + letter.toStdString()
+                                         + " as \"" + readBack.toStdString() + "\"");
+            const auto spoken = wav::parse(run(espeak, {"-v", "he", "--stdout", input}));
+            if (!spoken)
+                throw std::runtime_error("espeak-ng gave no readable WAV for " + letter.toStdString());
+            const int rate = Pronunciation::sampleRate;
+            const wav::Clip clip = wav::trimmed(wav::resampled(*spoken, rate), kThreshold, rate * kLeadInMs / 1000,
+                                                rate * kTailMs / 1000, rate * kTrailingMs / 1000);
+            if (clip.samples.isEmpty())
+                throw std::runtime_error("espeak-ng spoke nothing for " + letter.toStdString());
+            const QString path = QDir(out).filePath(QFileInfo(Pronunciation::clipPath(letter)).fileName());
+            QSaveFile file(path);
+            const QByteArray bytes = wav::encode(clip);
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+                throw std::runtime_error("cannot write " + path.toStdString());
+        }
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "korvalin-sounds: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,137 @@
+#include "wav.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace wav {
+
+namespace {
+quint32 u32(const QByteArray &b, qsizetype at) { return qFromLittleEndian<quint32>(b.constData() + at); }
+quint16 u16(const QByteArray &b, qsizetype at) { return qFromLittleEndian<quint16>(b.constData() + at); }
+void put32(QByteArray &b, quint32 v)
+{
+    char c[4];
+    qToLittleEndian(v, c);
+    b.append(c, 4);
+}
+void put16(QByteArray &b, quint16 v)
+{
+    char c[2];
+    qToLittleEndian(v, c);
+    b.append(c, 2);
+}
+} // namespace
+
+std::optional<Clip> parse(const QByteArray &bytes)
+{
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+        return std::nullopt;
+    int channels = 0, rate = 0, bits = 0;
+    qsizetype at = 12;
+    while (at + 8 <= bytes.size()) {
+        const QByteArray id = bytes.mid(at, 4);
+        const quint32 size = u32(bytes, at + 4);
+        const qsizetype body = at + 8;
+        if (id == "fmt ") {
+            if (body + 16 > bytes.size() || u16(bytes, body) != 1)
+                return std::nullopt;
+            channels = u16(bytes, body + 2);
+            rate = int(u32(bytes, body + 4));
+            bits = u16(bytes, body + 14);
+        } else if (id == "data") {
+            if (channels < 1 || rate < 1 || bits != 16)
+                return std::nullopt;
+            // A streamed file leaves the size at 0 or 0xFFFFFFFF: it runs to the end.
+            const qsizetype end = size == 0 || body + qsizetype(size) > bytes.size() ? bytes.size()
+                                                                                       : body + qsizetype(size);
+            const qsizetype frames = (end - body) / (2 * channels);
+            Clip clip{rate, {}};
+            clip.samples.reserve(frames);
+            for (qsizetype f = 0; f < frames; ++f) {
+                int sum = 0;
+                for (int c = 0; c < channels; ++c)
+                    sum += qint16(u16(bytes, body + (f * channels + c) * 2));
+                clip.samples.append(qint16(sum / channels));
+            }
+            return clip;
+        }
+        at = body + qsizetype(size) + (size & 1);
+    }
+    return std::nullopt;
+}
+
+QByteArray encode(const Clip &clip)
+{
+    const quint32 data = quint32(clip.samples.size() * 2);
+    QByteArray b;
+    b.reserve(44 + data);
+    b.append("RIFF");
+    put32(b, 36 + data);
+    b.append("WAVEfmt ");
+    put32(b, 16);
+    put16(b, 1); // PCM
+    put16(b, 1); // mono
+    put32(b, quint32(clip.rate));
+    put32(b, quint32(clip.rate * 2));
+    put16(b, 2);
+    put16(b, 16);
+    b.append("data");
+    put32(b, data);
+    for (qint16 s : clip.samples)
+        put16(b, quint16(s));
+    return b;
+}
+
+Clip trimmed(const Clip &clip, int threshold, int leadIn, int tail, int trailing)
+{
+    const auto loud = [threshold](qint16 s) { return std::abs(int(s)) > threshold; };
+    const auto first = std::find_if(clip.samples.begin(), clip.samples.end(), loud);
+    if (first == clip.samples.end())
+        return {clip.rate, {}};
+    const auto last = std::find_if(clip.samples.rbegin(), clip.samples.rend(), loud).base();
+    Clip out{clip.rate, QList<qint16>(leadIn, 0)};
+    const qsizetype end = std::min<qsizetype>(clip.samples.size(), (last - clip.samples.begin()) + tail);
+    for (qsizetype i = first - clip.samples.begin(); i < end; ++i)
+        out.samples.append(clip.samples.at(i));
+    // A short fade at the very end, so the cut does not click.
+    const qsizetype fade = std::min<qsizetype>(out.samples.size() - leadIn, clip.rate / 100);
+    for (qsizetype i = 0; i < fade; ++i) {
+        qint16 &s = out.samples[out.samples.size() - 1 - i];
+        s = qint16(std::lround(s * double(i) / double(fade)));
+    }
+    out.samples.append(QList<qint16>(trailing, 0));
+    return out;
+}
+
+Clip resampled(const Clip &clip, int rate)
+{
+    if (clip.rate == rate || clip.samples.isEmpty())
+        return {rate, clip.samples};
+    const double step = double(clip.rate) / rate;
+    // Cut off below the lower Nyquist frequency; Hann window of 2 * taps points.
+    const double cutoff = 0.95 * std::min(1.0, double(rate) / clip.rate);
+    constexpr int taps = 24;
+    const qsizetype outCount = qsizetype(std::floor((clip.samples.size() - 1) / step)) + 1;
+    Clip out{rate, {}};
+    out.samples.reserve(outCount);
+    const double reach = taps / cutoff;
+    for (qsizetype n = 0; n < outCount; ++n) {
+        const double centre = n * step;
+        const qsizetype from = std::max<qsizetype>(0, qsizetype(std::ceil(centre - reach)));
+        const qsizetype to = std::min<qsizetype>(clip.samples.size() - 1, qsizetype(std::floor(centre + reach)));
+        double acc = 0;
+        for (qsizetype i = from; i <= to; ++i) {
+            const double x = (i - centre) * cutoff;
+            const double sinc = x == 0 ? 1.0 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
+            const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * x / taps);
+            acc += clip.samples.at(i) * cutoff * sinc * window;
+        }
+        out.samples.append(qint16(std::clamp<long>(std::lround(acc), -32768, 32767)));
+    }
+    return out;
+}
+
+} // namespace wav

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+
+#include <optional>
+
+// Mono 16-bit PCM, as far as the clips need it.
+namespace wav {
+
+struct Clip
+{
+    int rate = 0;
+    QList<qint16> samples;
+};
+
+// A RIFF WAVE file of 16-bit PCM; a streamed file (as espeak-ng writes one to
+// a pipe, with its sizes unset) reads to its end. Several channels are mixed
+// down. Absent for anything else.
+std::optional<Clip> parse(const QByteArray &bytes);
+// The canonical 44-byte header and the samples.
+QByteArray encode(const Clip &clip);
+
+// The sound from its first to its last sample louder than `threshold`, with
+// `leadIn` samples of silence before it, `tail` samples of what follows, and
+// `trailing` samples of silence after that.
+Clip trimmed(const Clip &clip, int threshold, int leadIn, int tail, int trailing);
+// To another rate through a windowed-sinc low-pass; the same input gives the
+// same output on every machine (plain double arithmetic, fixed order).
+Clip resampled(const Clip &clip, int rate);
+
+} // namespace wav
