@@ -27,8 +27,11 @@ Mastery mastery(const QList<CardBox::Card> &cards, int recentRight, int recentWr
                                     [](const CardBox::Card &c) { return c.lastAsked.isValid() && c.compartment <= 1; });
     if (failed || (recent >= 0 && recent < 60))
         return Mastery::Weak;
-    const bool high = !cards.isEmpty()
-                      && std::all_of(cards.begin(), cards.end(), [](const CardBox::Card &c) { return c.compartment >= 4; });
+    // Only practised cards: an aspect never asked (the names heard, with the
+    // sound off) does not keep a well-known letter from counting as sure.
+    const bool high = asked && std::all_of(cards.begin(), cards.end(), [](const CardBox::Card &c) {
+                          return !c.lastAsked.isValid() || c.compartment >= 4;
+                      });
     if (high && (recent < 0 || recent >= 80))
         return Mastery::Sure;
     return Mastery::Learning;
@@ -51,7 +54,8 @@ QStringList masteryLegend()
             QStringLiteral("schwach: eine Karte zuletzt falsch beantwortet (Fach 1) oder in den letzten 4 Wochen "
                            "weniger als 60 % richtig"),
             QStringLiteral("im Lernen: dazwischen"),
-            QStringLiteral("sicher: alle Karten in Fach 4 oder 5 und in den letzten 4 Wochen mindestens 80 % richtig")};
+            QStringLiteral("sicher: alle geübten Karten in Fach 4 oder 5 und in den letzten 4 Wochen mindestens 80 % "
+                           "richtig")};
 }
 
 QString masteryColour(Mastery mastery)

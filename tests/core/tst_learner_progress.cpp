@@ -111,8 +111,9 @@ private slots:
                                     << Mastery::Sure;
         QTest::newRow("high, 75 %") << QList{card("bedeutung", 4, -1, 6), card("zahl", 5, -2, 12)} << 3 << 1
                                     << Mastery::Learning;
-        QTest::newRow("high but one never asked") << QList{card("bedeutung", 5, -1, 13), fresh} << 5 << 0
-                                                  << Mastery::Learning;
+        // An aspect never practised (the name heard, with the sound off) holds nothing back.
+        QTest::newRow("high, one aspect never asked") << QList{card("bedeutung", 5, -1, 13), fresh} << 5 << 0
+                                                      << Mastery::Sure;
         QTest::newRow("high, poor recently") << QList{card("bedeutung", 5, -1, 13), card("zahl", 4, -1, 6)} << 1 << 2
                                              << Mastery::Weak;
     }

@@ -127,10 +127,10 @@ TestCase {
         const aleph = tileOf(o.page, "Aleph")
         const beth = tileOf(o.page, "Beth")
         verify(aleph.mapToItem(null, 0, 0).x > beth.mapToItem(null, 0, 0).x)
-        compare(aleph.Accessible.name, "Aleph: noch nicht gefragt; Bedeutung Fach 1, Wert Fach 1")
-        compare(beth.Accessible.name, "Beth: schwach; Bedeutung Fach 1, Wert Fach 1")
-        verify(/^He: sicher; Bedeutung Fach [45], Wert Fach [45]$/.test(tileOf(o.page, "He").Accessible.name))
-        compare(tileOf(o.page, "End-Kaf").Accessible.name, "End-Kaf: im Lernen; Wert Fach 2")
+        compare(aleph.Accessible.name, "Aleph: noch nicht gefragt; Bedeutung Fach 1, Wert Fach 1, Aussprache Fach 1")
+        compare(beth.Accessible.name, "Beth: schwach; Bedeutung Fach 1, Wert Fach 1, Aussprache Fach 1")
+        verify(/^He: sicher; Bedeutung Fach [45], Wert Fach [45], Aussprache Fach [45]$/.test(tileOf(o.page, "He").Accessible.name), tileOf(o.page, "He").Accessible.name)
+        compare(tileOf(o.page, "End-Kaf").Accessible.name, "End-Kaf: im Lernen; Wert Fach 2, Aussprache Fach 1")
         verify(!Items.one(o.page, "dayChartPlot").Accessible.description.startsWith("In den letzten 4 Wochen noch"))
         compare(Items.descendants(o.page, "dayBar").length, 28)
         compare(Items.descendants(o.page, "examBar").length, 8)
@@ -144,7 +144,7 @@ TestCase {
         compare(view.objectName, "LetterProgressScreen")
         tryVerify(() => !view.progress.loading)
         compare(view.progress.title, "Aleph")
-        compare(Items.descendants(view, "letterAspect").length, 2)
+        compare(Items.descendants(view, "letterAspect").length, 3)
         keyClick(Qt.Key_Escape)
         tryCompare(o.frame.stack, "currentItem", o.page)
         tryCompare(o.frame.stack, "busy", false)
@@ -167,8 +167,8 @@ TestCase {
         const box = o.frame.stack.currentItem
         compare(box.objectName, "CardBoxScreen")
         tryVerify(() => box.boxState.view === CardBoxScreenState.Question, 10000)
-        compare(box.boxState.task, "ה")
-        compare(box.boxState.progressText.split("\n")[1], "Karte 1 / 2")
+        compare(box.boxState.task, "ה") // meaning, value, the name heard
+        compare(box.boxState.progressText.split("\n")[1], "Karte 1 / 3")
     }
 
     function test_emptyRecordSaysSoInsteadOfCharts() {

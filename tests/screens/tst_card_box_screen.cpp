@@ -166,6 +166,19 @@ private slots:
         QCOMPARE(box->view(), View::NothingDue);
     }
 
+    // A letter's round asks every aspect: its name heard only while there is sound.
+    void soundOffLeavesListeningCardsOut()
+    {
+        const QStringList every = CardBox::aspects();
+        QVERIFY(every.contains(CardBox::listening));
+        QCOMPARE(openBox(every, {"ב"})->round()->total, 3);
+        await(record->setSetting(RecordSettings::sound, false));
+        auto box = openBox(every, {"ב"});
+        QCOMPARE(box->round()->total, 2);
+        for (const CardBox::Key &key : box->round()->queue)
+            QVERIFY(key.aspect != CardBox::listening);
+    }
+
     void chosenLettersAtOnceLeaveTheOpenRoundAlone()
     {
         auto box = openBox({"bedeutung", "zahl"});

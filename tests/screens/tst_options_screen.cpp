@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(state.puzzlesText(), QString("2 von 27 Buchstaben gelöst:"));
         QCOMPARE(state.solvedLetters(), QString("א ץ"));
         // Counted as the card box counts: the 43 cards never asked are in 1.
-        QCOMPARE(state.cardBoxText(), QString("Fach 1: 45 · 2: 2 · 3: 2 · 4: 0 · 5: 0"));
+        QCOMPARE(state.cardBoxText(), QString("Fach 1: 72 · 2: 2 · 3: 2 · 4: 0 · 5: 0"));
 
         // The last five exams, the newest first.
         QCOMPARE(state.exams().size(), 5);
@@ -116,7 +116,7 @@ private slots:
         openOptions(state);
         QCOMPARE(state.units().size(), 14);
         QCOMPARE(state.puzzlesText(), QString("Noch kein Rätsel gelöst."));
-        QCOMPARE(state.cardBoxText(), QString("Noch keine Karte geübt.\nFach 1: 49 · 2: 0 · 3: 0 · 4: 0 · 5: 0"));
+        QCOMPARE(state.cardBoxText(), QString("Noch keine Karte geübt.\nFach 1: 76 · 2: 0 · 3: 0 · 4: 0 · 5: 0"));
         QCOMPARE(state.examsEmptyText(), QString("Noch keine Prüfung abgelegt."));
         QCOMPARE(state.weakLettersEmptyText(), QString("Noch keine falschen Antworten."));
         QCOMPARE(state.cardsPerRound(), 20);
@@ -159,7 +159,7 @@ private slots:
         QSignalSpy done(&state, &OptionsScreenState::resetDone);
         state.resetRecord();
         QVERIFY(done.wait());
-        QTRY_COMPARE(state.cardBoxText(), QString("Noch keine Karte geübt.\nFach 1: 49 · 2: 0 · 3: 0 · 4: 0 · 5: 0"));
+        QTRY_COMPARE(state.cardBoxText(), QString("Noch keine Karte geübt.\nFach 1: 76 · 2: 0 · 3: 0 · 4: 0 · 5: 0"));
         QVERIFY(state.exams().isEmpty());
         QVERIFY(state.weakLetters().isEmpty());
         QCOMPARE(state.puzzlesText(), QString("Noch kein Rätsel gelöst."));

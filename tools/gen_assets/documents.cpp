@@ -546,7 +546,8 @@ QString guideHtml(const LetterData &data)
     h += QStringLiteral("<h1>Der Zettelkasten</h1>");
     h += QStringLiteral(
         "<p>Unter <b>Training/Prüfung</b> führt „Training“ mit der Wahl <b>Zettelkasten</b> zu Karteikarten: "
-        "Jede Karte fragt nach der Bedeutung oder dem Wert eines Buchstabens. Neue Karten liegen in Fach 1. "
+        "Jede Karte fragt nach der Bedeutung oder dem Wert eines Buchstabens oder spielt seinen Namen vor "
+        "(„Aussprache“: Du wählst den Buchstaben, den Du hörst). Neue Karten liegen in Fach 1. "
         "Eine richtige Antwort schiebt die Karte ein Fach weiter, eine falsche zurück in Fach 1. Eine Karte kommt "
         "wieder an die Reihe, wenn sie fällig ist: in Fach 1 sofort, in den Fächern 2 bis 5 nach 1, 3, 7 und "
         "14 Tagen. Eine Runde fragt nur fällige Karten; eine angefangene Runde geht beim nächsten Mal dort "
@@ -559,15 +560,15 @@ QString guideHtml(const LetterData &data)
         "Fach 1.</p>");
     h += QStringLiteral(
         "<p>Der Zettelkasten zählt auf allen Seiten gleich: Jede Karte, die es zu den Buchstaben gibt, liegt in "
-        "einem Fach, auch wenn sie noch nie gefragt wurde (dann in Fach 1). „Fach 1: 45 · 2: 2 · 3: 2“ heißt "
-        "also: 49 Karten, 4 davon sind schon aufgestiegen.</p>");
+        "einem Fach, auch wenn sie noch nie gefragt wurde (dann in Fach 1). „Fach 1: 72 · 2: 2 · 3: 2“ heißt "
+        "also: 76 Karten, 4 davon sind schon aufgestiegen.</p>");
 
     // --- Today
     h += QStringLiteral("<h1>Heute üben</h1>");
     h += QStringLiteral(
         "<p>Sobald Du im Zettelkasten geübt hast, zeigt die Startseite unter „Weiter zu den Training-Level“ Deine "
         "Arbeit für heute: <b>„Heute üben · 12 Karten“</b> öffnet sofort eine Runde mit genau den Karten, die "
-        "heute fällig sind, Bedeutung und Wert gemischt, die aus den niedrigen Fächern zuerst, höchstens so "
+        "heute fällig sind, alle Merkmale gemischt, die aus den niedrigen Fächern zuerst, höchstens so "
         "viele, wie Du unter „Karten pro Runde“ eingestellt hast. Ist nichts fällig, steht dort zum Beispiel "
         "„Heute ist alles geübt. Die nächsten 5 Karten sind morgen fällig.“ Die kleine Zeile darunter zählt, an "
         "wie vielen der letzten 7 Tage Du geübt hast. Wer noch nie geübt hat, sieht die Startseite wie "
@@ -596,7 +597,7 @@ QString guideHtml(const LetterData &data)
                  .arg(LearnerProgress::masteryColour(LearnerProgress::Mastery(i)), legend.at(i).toHtmlEscaped());
     h += QStringLiteral("</table>");
     h += QStringLiteral(
-        "<p>Ein Feld öffnet die Seite des Buchstabens: für Bedeutung und Wert das Fach der Karte, ihren "
+        "<p>Ein Feld öffnet die Seite des Buchstabens: für Bedeutung, Wert und Aussprache das Fach der Karte, ihren "
         "nächsten Tag und Deine richtigen und falschen Antworten, dazu, ob sein Puzzle gelöst ist. Mit "
         "„Diesen Buchstaben üben“ wiederholst Du gleich seine Karten. Darunter zeigen zwei Bilder Deine Übung: "
         "die Antworten pro Tag der letzten 4 Wochen (grün richtig, rot falsch) und Deine Prüfungen nacheinander, "

@@ -19,6 +19,7 @@ struct CardBoxScreenState::Loaded
     QList<CardBoxCard> stored;
     int limit = 0;
     QString rounds;
+    bool sound = true;
 };
 
 CardBoxScreenState::CardBoxScreenState(QObject *parent)
@@ -90,7 +91,8 @@ void CardBoxScreenState::open()
         QList<CardBoxCard> stored = co_await record->cardBox();
         const int limit = co_await record->setting(RecordSettings::cardsPerRound);
         QString rounds = co_await record->setting(RecordSettings::cardBoxRounds);
-        Loaded loaded{std::move(deck), std::move(stored), limit, std::move(rounds)};
+        const bool sound = co_await record->setting(RecordSettings::sound);
+        Loaded loaded{std::move(deck), std::move(stored), limit, std::move(rounds), sound};
         co_return loaded;
     };
     Tasks::start(load(&record(), &gDB()), this, [this](Loaded loaded) { begin(std::move(loaded)); },
@@ -104,7 +106,10 @@ void CardBoxScreenState::open()
 void CardBoxScreenState::begin(Loaded loaded)
 {
     m_deck = std::move(loaded.deck);
-    const QStringList aspects = askedAspects();
+    QStringList aspects = askedAspects();
+    // Today's and a letter's rounds take every aspect: none that cannot be heard.
+    if (!loaded.sound)
+        aspects.removeAll(CardBox::listening);
     const QList<CardBox::Key> keys = m_deck->keys(aspects, m_focusLetters);
     QList<CardBox::Card> stored;
     for (const CardBoxCard &c : std::as_const(loaded.stored))

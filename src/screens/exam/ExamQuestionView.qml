@@ -32,6 +32,9 @@ QuestionPage {
     Text {
         objectName: "examPrompt"
         width: parent.width
+        // A long question wraps clear of a phone's edges.
+        leftPadding: 8
+        rightPadding: 8
         text: view.exam.prompt
         color: Theme.text
         font.family: Theme.crayon

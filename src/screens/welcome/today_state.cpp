@@ -2,6 +2,7 @@
 
 #include "platform/tasks.h"
 #include "record/learner_record.h"
+#include "record/record_settings.h"
 
 #include <QVariantMap>
 
@@ -10,6 +11,7 @@ struct TodayRead
 {
     QList<CardBoxCard> cards;
     QList<AnswerEvent> answers;
+    bool sound = true;
 };
 
 QCoro::Task<TodayRead> readToday(LearnerRecord *record, QDateTime since)
@@ -17,6 +19,7 @@ QCoro::Task<TodayRead> readToday(LearnerRecord *record, QDateTime since)
     TodayRead r;
     r.cards = co_await record->cardBox();
     r.answers = co_await record->answersSince(since);
+    r.sound = co_await record->setting(RecordSettings::sound);
     co_return r;
 }
 } // namespace
@@ -38,8 +41,10 @@ void TodayState::refresh()
             if (reading != m_reading)
                 return;
             QList<CardBox::Card> cards;
+            // With the sound off, listening cards cannot be asked: not today's work.
             for (const CardBoxCard &c : std::as_const(r.cards))
-                cards.append({c.letter, c.aspect, c.compartment, c.lastAsked, c.due});
+                if (r.sound || c.aspect != CardBox::listening)
+                    cards.append({c.letter, c.aspect, c.compartment, c.lastAsked, c.due});
             QList<QDateTime> times;
             for (const AnswerEvent &a : std::as_const(r.answers))
                 times.append(a.at);
