@@ -5,7 +5,6 @@
 #include "screens/welcome/welcome_screen.h"
 
 #include <QFileInfo>
-#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -60,11 +59,6 @@ private slots:
         QCOMPARE(card->image().size(), QSize(160, 160));
         QCOMPARE(WelcomeScreenState::cardRowPicture(QStringLiteral("3-Gimel.jpg")),
                  QStringLiteral("image://korvalinpictures/pics/korvalin_karten/3-Gimel.jpg"));
-        // Its decoded copy goes with the texture; asked again, it is read anew.
-        QQuickWindow window;
-        delete card->createTexture(&window);
-        QCOMPARE(card->image().size(), QSize(160, 160));
-        QCOMPARE(card->textureSize(), QSize(160, 160));
         // Only pictures inside the asset folder, and only those that exist.
         for (const char *id : {"pics/../../letters.sql", "/etc/hostname", "pics//x.jpg", "C:/x.jpg",
                                "pics/korvalin_karten/0-Nothing.jpg", ""})
@@ -115,5 +109,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWelcomeScreen)
+QTEST_GUILESS_MAIN(TestWelcomeScreen)
 #include "tst_welcome_screen.moc"

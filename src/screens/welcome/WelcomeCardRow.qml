@@ -20,8 +20,11 @@ ListView {
 
     orientation: ListView.Horizontal
     // Not before the page has its size (zero-wide cards would all be built
-    // at once), nor before its first frame is on screen.
-    model: cardSide > 0 && welcome.shown ? cardImageNames : []
+    // at once), nor before its first frame is on screen. Through a flag: a new
+    // card size must not hand the row its model anew, which would rebuild
+    // every card.
+    readonly property bool ready: cardSide > 0 && welcome.shown
+    model: ready ? cardImageNames : []
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     activeFocusOnTab: true
