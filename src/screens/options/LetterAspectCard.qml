@@ -1,8 +1,8 @@
 import QtQuick
 import Korvalin
 
-// One aspect of a letter on its view: the card's compartment and due day and
-// the answers that asked or offered it.
+// A letter's page: what the learner has done with one of its aspects, its
+// card's compartment and next day and the answers that asked or offered it.
 OptionsSection {
     id: card
     objectName: "letterAspect"
