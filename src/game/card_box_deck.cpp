@@ -4,6 +4,7 @@
 #include "globals/hebrew.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 const QString kFinalMeaning = QStringLiteral("Endzeichen");
@@ -18,11 +19,6 @@ QString valueOf(const AlephbetCol &row, const QString &aspect)
     } catch (const QString &) {
         return QString();
     }
-}
-// The same letter, or a final form and its base letter.
-bool sharesBase(const CardBoxDeck::Letter &a, const CardBoxDeck::Letter &b)
-{
-    return a.row.id == b.row.id || (a.row.latbuchstabe && a.row.latbuchstabe == b.row.latbuchstabe);
 }
 } // namespace
 
@@ -58,18 +54,24 @@ QCoro::Task<CardBoxDeck> CardBoxDeck::load(KorvalinDB &db)
     co_return CardBoxDeck(std::move(deck));
 }
 
-const CardBoxDeck::Letter *CardBoxDeck::find(const QString &letter) const
+CardBoxDeck::CardBoxDeck(QList<Letter> letters) : m_letters(std::move(letters))
 {
-    for (const Letter &l : m_letters)
-        if (l.row.hebrbuchstabe == letter)
-            return &l;
-    return nullptr;
+    for (const Letter &l : std::as_const(m_letters))
+        m_members.append({l.row.hebrbuchstabe.value_or(QString()), l.row.latbuchstabe.value_or(QString()), l.octaves});
+}
+
+int CardBoxDeck::indexOf(const QString &letter) const
+{
+    for (int i = 0; i < m_letters.size(); ++i)
+        if (m_letters.at(i).row.hebrbuchstabe == letter)
+            return i;
+    return -1;
 }
 
 QString CardBoxDeck::value(const QString &letter, const QString &aspect) const
 {
-    const Letter *l = find(letter);
-    return l ? valueOf(l->row, aspect) : QString();
+    const int i = indexOf(letter);
+    return i < 0 ? QString() : valueOf(m_letters.at(i).row, aspect);
 }
 
 QList<CardBox::Key> CardBoxDeck::keys(const QStringList &aspects, const QStringList &focusLetters) const
@@ -90,44 +92,33 @@ QList<CardBox::Key> CardBoxDeck::keys(const QStringList &aspects, const QStringL
 
 QStringList CardBoxDeck::options(const CardBox::Key &key, RandomSource &random) const
 {
-    const Letter *asked = find(key.letter);
+    const int asked = indexOf(key.letter);
     const QString right = value(key.letter, key.aspect);
-    if (!asked || right.isEmpty())
+    if (asked < 0 || right.isEmpty())
         return {};
     QStringList options{right};
-    auto offer = [&](const Letter &other) {
-        const QString v = valueOf(other.row, key.aspect);
-        if (options.size() < optionCount && &other != asked && !v.isEmpty() && v != kFinalMeaning
-            && !options.contains(v))
+    auto offer = [&](int i, qsizetype upTo) {
+        const QString v = valueOf(m_letters.at(i).row, key.aspect);
+        if (options.size() < upTo && i != asked && !v.isEmpty() && v != kFinalMeaning && !options.contains(v))
             options.append(v);
     };
-    if (key.aspect == CardBox::listening) {
-        // The letters of its octave; for a final form the five final forms and
-        // letters of its octave. A final form sounds like its letter, so it
-        // never stands beside it, and outside the final forms the octave's own
-        // letters are offered, not final forms.
-        const bool finalForm = Hebrew::isFinalForm(key.letter);
-        if (finalForm)
-            for (const Letter &other : m_letters)
-                if (Hebrew::isFinalForm(valueOf(other.row, key.aspect)))
-                    offer(other);
-        QList<const Letter *> octave;
-        for (const Letter &other : m_letters)
-            if (other.octaves.contains(asked->octave()) && !sharesBase(other, *asked)
-                && !Hebrew::isFinalForm(valueOf(other.row, key.aspect)))
-                octave.append(&other);
-        // A final form has room for only three of them: a different three each time.
-        if (finalForm)
-            random.shuffle(octave);
-        for (const Letter *other : std::as_const(octave))
-            offer(*other);
+    QStringList kept{right};
+    QList<int> octave = OctaveOptions::group(m_members, asked, m_letters.at(asked).octave());
+    if (key.aspect == CardBox::listening && Hebrew::isFinalForm(key.letter)) {
+        // A final form is heard among the final forms, and three letters of
+        // its octave, a different three each time.
+        for (int i = 0; i < m_letters.size(); ++i)
+            if (Hebrew::isFinalForm(m_members.at(i).letter))
+                offer(i, optionCount);
+        kept = options;
+        random.shuffle(octave);
     }
-    // The octave first; the rest of the letters only where the octave is short.
-    for (const Letter &other : m_letters)
-        if (other.octaves.contains(asked->octave()) && !sharesBase(other, *asked))
-            offer(other);
-    for (const Letter &other : m_letters)
-        offer(other);
+    for (int i : std::as_const(octave))
+        offer(i, std::numeric_limits<qsizetype>::max());
+    OctaveOptions::trim(options, kept, random);
+    // The rest of the letters only where the octave is short.
+    for (int i = 0; i < m_letters.size(); ++i)
+        offer(i, optionCount);
 
     const bool numbers = std::all_of(options.begin(), options.end(), [](const QString &o) {
         bool ok = false;

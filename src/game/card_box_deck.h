@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/card_box.h"
+#include "game/octave_options.h"
 #include "game/random_source.h"
 #include "resources/korvalin_db.h"
 
@@ -48,11 +49,12 @@ public:
     // final forms and three letters of its octave other than its own.
     QStringList options(const CardBox::Key &key, RandomSource &random) const;
 
-    static constexpr int optionCount = 8;
+    static constexpr int optionCount = OctaveOptions::count;
 
 private:
-    explicit CardBoxDeck(QList<Letter> letters) : m_letters(std::move(letters)) { }
-    const Letter *find(const QString &letter) const;
+    explicit CardBoxDeck(QList<Letter> letters);
+    int indexOf(const QString &letter) const;
 
     QList<Letter> m_letters;
+    QList<OctaveOptions::Member> m_members; // the same letters, as the options see them
 };

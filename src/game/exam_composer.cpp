@@ -1,5 +1,6 @@
 #include "exam_composer.h"
 #include "game/card_box_deck.h"
+#include "game/octave_options.h"
 #include "game/puzzle_master.h"
 #include "globals/global_enums.h"
 #include "globals/hebrew.h"
@@ -15,9 +16,6 @@
 // named locals instead of braced temporaries: GCC 12 miscompiles both there.
 
 namespace {
-// As many as a card of the card box offers.
-constexpr int maxOptions = CardBoxDeck::optionCount;
-
 ExamDirection other(ExamDirection d)
 {
     return d == ExamDirection::letterToValue ? ExamDirection::valueToLetter : ExamDirection::letterToValue;
@@ -61,27 +59,19 @@ QStringList ExamComposer::aspectsOf(const ExamLetter &letter)
 QList<const ExamLetter *> ExamComposer::optionGroup(const ExamLetter &letter, const QList<ExamLetter> &letters,
                                                     RandomSource &random)
 {
-    // A final form stands in for its base letter, so the options never hold
-    // both (they share their Latin counterpart).
-    const ExamLetter *anchor = &letter;
-    if (letter.finalForm) {
-        const QString latin = letter.values.value(QStringLiteral("lat_buchstabe"));
-        for (const ExamLetter &l : letters)
-            if (!l.finalForm && !l.octaves.isEmpty() && !latin.isEmpty()
-                && l.values.value(QStringLiteral("lat_buchstabe")) == latin) {
-                anchor = &l;
-                break;
-            }
+    QList<OctaveOptions::Member> members;
+    int asked = -1;
+    for (const ExamLetter &l : letters) {
+        if (&l == &letter)
+            asked = int(members.size());
+        members.append({l.letter, l.values.value(QStringLiteral("lat_buchstabe")), l.octaves});
     }
-
     QList<const ExamLetter *> group;
-    if (!anchor->octaves.isEmpty()) {
-        const int octave = anchor->octaves.at(random.index(anchor->octaves.size()));
-        for (const ExamLetter &l : letters)
-            if (!l.finalForm && l.octaves.contains(octave))
-                group.append(l.letter == anchor->letter ? &letter : &l);
-        if (!group.contains(&letter))
-            group.append(&letter);
+    const QList<int> octaves = asked < 0 ? QList<int>() : OctaveOptions::octavesOf(members, asked);
+    if (!octaves.isEmpty()) {
+        const int octave = octaves.at(random.index(int(octaves.size())));
+        for (int i : OctaveOptions::group(members, asked, octave))
+            group.append(&letters.at(i));
         return group;
     }
 
@@ -90,7 +80,7 @@ QList<const ExamLetter *> ExamComposer::optionGroup(const ExamLetter &letter, co
         if (l.letter != letter.letter)
             group.append(&l);
     random.shuffle(group);
-    group = group.mid(0, maxOptions - 1);
+    group = group.mid(0, OctaveOptions::count - 1);
     group.append(&letter);
     return group;
 }
@@ -124,11 +114,7 @@ ExamQuestion ExamComposer::question(const ExamLetter &letter, const QString &asp
     }
     if (!q.options.contains(q.right))
         q.options.append(q.right);
-    while (q.options.size() > maxOptions) {
-        const int i = random.index(q.options.size());
-        if (q.options.at(i) != q.right)
-            q.options.removeAt(i);
-    }
+    OctaveOptions::trim(q.options, {q.right}, random);
     // As in the quiz: numbers and letters keep the octave's order.
     if (toValue && aspect != QLatin1String("zahl"))
         random.shuffle(q.options);

@@ -5,6 +5,7 @@
 
 #include "game/card_box.h"
 #include "game/card_box_deck.h"
+#include "game/octave_options.h"
 #include "globals/hebrew.h"
 
 #include <QJsonArray>
@@ -306,6 +307,60 @@ private slots:
         // ך's octave is כ's (ח to ס): its three others come from there, not always the same.
         QVERIFY(othersOfFinalKaf.size() > 3);
         QVERIFY(QSet<QString>({"ח", "ט", "י", "ל", "מ", "נ", "ס"}).contains(othersOfFinalKaf));
+    }
+
+    // Which letters stand beside an asked one, for the card box and the exam
+    // alike. ב links octaves 1 and 2; ך and ם stand in no octave and take
+    // their base letter's place; ף has no base letter here.
+    void octaveGroup_data()
+    {
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<int>("octave");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QList<int>>("octaves");
+        QTest::newRow("own octave") << "א" << 1 << "אבג" << QList<int>{1};
+        QTest::newRow("linking letter, upper") << "ב" << 2 << "בכמ" << QList<int>{1, 2};
+        QTest::newRow("final form in its base's place") << "ך" << 2 << "בךמ" << QList<int>{2};
+        QTest::newRow("other final forms never beside") << "כ" << 2 << "בכמ" << QList<int>{2};
+        QTest::newRow("final form without base") << "ף" << 1 << "אבגף" << QList<int>{};
+    }
+    void octaveGroup()
+    {
+        QFETCH(QString, asked);
+        QFETCH(int, octave);
+        const QList<OctaveOptions::Member> members{{"א", "A", {1}}, {"ב", "B", {1, 2}}, {"ג", "G", {1}},
+                                                   {"כ", "K", {2}}, {"מ", "M", {2}}, {"ך", "K", {}},
+                                                   {"ם", "M", {}}, {"ף", "F", {}}};
+        int index = 0;
+        while (members.at(index).letter != asked)
+            ++index;
+        QString group;
+        for (int i : OctaveOptions::group(members, index, octave))
+            group += members.at(i).letter;
+        QTEST(group, "group");
+        QTEST(OctaveOptions::octavesOf(members, index), "octaves");
+    }
+
+    // Trimming keeps what must stay and drops the others at random.
+    void trimKeepsTheKept()
+    {
+        auto random = RandomSource::seeded(5);
+        const QStringList all{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k"};
+        QSet<QString> dropped;
+        for (int round = 0; round < 30; ++round) {
+            QStringList options = all;
+            OctaveOptions::trim(options, {"k", "a"}, *random);
+            QCOMPARE(options.size(), OctaveOptions::count);
+            QVERIFY(options.contains("a") && options.contains("k"));
+            QVERIFY(std::is_sorted(options.begin(), options.end())); // the order stays
+            for (const QString &o : all)
+                if (!options.contains(o))
+                    dropped.insert(o);
+        }
+        QVERIFY(dropped.size() > 3);
+        QStringList few{"x", "y"};
+        OctaveOptions::trim(few, {"x"}, *random);
+        QCOMPARE(few, (QStringList{"x", "y"}));
     }
 
     // Too few letters in an octave: the options fill up from the other octaves.
