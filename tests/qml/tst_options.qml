@@ -98,17 +98,17 @@ TestCase {
             Layout.os = size.os
             frame.width = size.w
             frame.height = size.h
-            wait(50)
+            layoutProbe.settle(testCase.Window.window)
             grabImage(frame).save("options-" + size.tag + ".png")
         }
         Layout.os = "linux"
         frame.width = 1280
         frame.height = 800
-        wait(50) // laid out again at this size
+        layoutProbe.settle(testCase.Window.window) // laid out again at this size
 
         // "Karten pro Runde": one of three, with the mouse and with the keys.
         Items.one(page, "optionsView").ensureVisible(Items.one(page, "cardsPerRound30")) // scrolled to, as a learner would
-        wait(50)
+        layoutProbe.settle(testCase.Window.window)
         mouseClick(Items.one(page, "cardsPerRound30"))
         compare(page.options.cardsPerRound, 30)
         Items.one(page, "cardsPerRound10").forceActiveFocus(Qt.TabFocusReason)
@@ -117,7 +117,7 @@ TestCase {
 
         // The reset asks first and names what would be lost; cancelling keeps all.
         Items.one(page, "optionsView").ensureVisible(Items.one(page, "resetButton"))
-        wait(50)
+        layoutProbe.settle(testCase.Window.window)
         mouseClick(Items.one(page, "resetButton"))
         const dialog = findChild(page, "resetDialog")
         tryCompare(dialog, "opened", true)
@@ -199,16 +199,17 @@ TestCase {
             win.width = size.w
             win.height = size.h
             tryVerify(() => win.contentItem.width === size.w && win.contentItem.height === size.h)
-            wait(100)
-            if (scrollTo)
+            layoutProbe.settle(win)
+            if (scrollTo) {
                 scrollTo()
-            wait(50)
+                layoutProbe.settle(win)
+            }
             grabImage(win.contentItem).save("options-" + name + "-" + size.tag + ".png")
         }
         Layout.os = "linux"
         win.width = 1280
         win.height = 800
-        wait(50)
+        layoutProbe.settle(win)
     }
 
     // Saved, reset, loaded: the exam comes back and the page says what came.
@@ -225,7 +226,7 @@ TestCase {
         const shots = ["desktop-1280x800", "phone-390x844"]
 
         Items.one(page, "optionsView").ensureVisible(Items.one(page, "saveRecordButton"))
-        wait(50)
+        layoutProbe.settle(win)
         mouseClick(Items.one(page, "saveRecordButton"))
         const saveDialog = page.fileDialogs.saveDialog
         tryCompare(saveDialog, "visible", true)
@@ -246,7 +247,7 @@ TestCase {
         page.transfer.load("options-carried.db")
         tryCompare(page.transfer, "busy", false)
         verify(page.transfer.message.endsWith("übernommen."), page.transfer.message)
-        verify(/\d+ Prüfungen?[ ,]/.test(page.transfer.message), page.transfer.message)
+        verify(/\d+ Prüfung(en)?[ ,]/.test(page.transfer.message), page.transfer.message)
         tryVerify(() => Items.descendants(page, "examEntry").length === examsShown) // the page shows the record anew
         const view = Items.one(page, "optionsView")
         grabAt(win, shots, "loaded", () => view.ensureVisible(Items.one(page, "transferMessage")))

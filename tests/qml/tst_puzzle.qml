@@ -99,7 +99,7 @@ TestCase {
         compare(page.objectName, "puzzlePage")
         compare(page.letter, letter)
         tryVerify(() => page.puzzleState.loaded, 5000)
-        wait(50)
+        layoutProbe.settle(testCase.Window.window) // the chip row laid out and drawn
         return {frame: frame, page: page}
     }
 
@@ -133,8 +133,7 @@ TestCase {
             }
             mouseRelease(page, to.x, to.y)
         }
-        wait(30)
-        verify(!page.dragImage.visible, "the drag image goes with the drop")
+        tryVerify(() => !page.dragImage.visible, 1000, "the drag image goes with the drop")
     }
     function checkDragImage(page) {
         verify(page.dragImage.visible, "a grey chip follows the pointer")
@@ -365,7 +364,7 @@ TestCase {
         const frameYUpright = page.frame.mapToItem(page, 0, 0).y
         testCase.width = 844
         testCase.height = 390
-        wait(50)
+        layoutProbe.settle(testCase.Window.window)
         compare(state.aspectIndex, 0)
         compare(slot(page, "lat_buchstabe").modelData.text, wrong.text)
         compare(slot(page, "lat_buchstabe").modelData.state, "wrong")

@@ -92,7 +92,8 @@ Column {
                     // The day under its bar where it fits; the summary says all.
                     Text {
                         width: parent.width
-                        text: implicitWidth <= parent.width ? examBar.modelData.label : ""
+                        text: examBar.modelData.label
+                        visible: implicitWidth <= width
                         color: Theme.text
                         font.family: Theme.crayon
                         font.pixelSize: chart.textSize * 0.6

@@ -33,7 +33,8 @@ Column {
                 id: label
                 anchors.right: parent.right
                 y: chart.labelAbove ? 0 : (chart.tileSide - height) / 2
-                width: chart.labelAbove ? implicitWidth : chart.labelWidth - chart.tileSide * 0.3
+                width: chart.labelAbove ? chart.width : chart.labelWidth - chart.tileSide * 0.3
+                horizontalAlignment: Text.AlignRight
                 text: rowItem.modelData.label
                 color: Theme.text
                 font.family: Theme.crayon
