@@ -1,20 +1,11 @@
 #include "lernstand_state.h"
 
-#include "globals/global_enums.h"
-#include "platform/tasks.h"
-#include "record/learner_record.h"
 
 #include <QMap>
 
 using LearnerProgress::Mastery;
 
 LernstandState::LernstandState(QObject *parent) : QObject(parent) { }
-
-void LernstandState::setRecord(LearnerRecord *record) { m_record = record; }
-
-LearnerRecord &LernstandState::record() const { return m_record ? *m_record : learnerRecord(); }
-
-QDateTime LernstandState::now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
 
 QColor LernstandState::colourOf(int mastery) { return ProgressReading::colourOf(Mastery(mastery)); }
 
@@ -36,16 +27,9 @@ QString LernstandState::lettersMissingText() const
 
 void LernstandState::refresh()
 {
-    const quint64 reading = ++m_reading;
-    Tasks::start(
-        ProgressReading::read(&record(), &gDB(), now()), this,
-        [this, reading](ProgressReading r) {
-            if (reading == m_reading)
-                show(r);
-        },
-        [this, reading](const QString &) {
-            if (reading != m_reading)
-                return;
+    m_reader.read(
+        this, [this](const ProgressReading &r) { show(r); },
+        [this] {
             m_loading = false;
             emit changed();
         });

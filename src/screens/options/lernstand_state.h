@@ -4,13 +4,9 @@
 
 #include <QColor>
 #include <QObject>
-#include <QPointer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
-
-class LearnerRecord;
 
 // The Lernstand part of the options page: the 27 letters as the octave
 // chart, coloured by how well each is known, and practice over time as two
@@ -42,13 +38,11 @@ class LernstandState : public QObject
     Q_PROPERTY(QString letterScreen READ letterScreen CONSTANT)
 
 public:
-    using Clock = std::function<QDateTime()>;
-
     explicit LernstandState(QObject *parent = nullptr);
 
     // Tests: another record or clock than the program's, before refresh().
-    void setRecord(LearnerRecord *record);
-    void setClock(Clock clock) { m_clock = std::move(clock); }
+    void setRecord(LearnerRecord *record) { m_reader.setRecord(record); }
+    void setClock(ProgressReader::Clock clock) { m_reader.setClock(std::move(clock)); }
 
     Q_INVOKABLE void refresh();
     // The letter view's opening properties for a tile's letter.
@@ -73,16 +67,12 @@ signals:
     void changed();
 
 private:
-    LearnerRecord &record() const;
-    QDateTime now() const;
     void show(const ProgressReading &reading);
 
-    QPointer<LearnerRecord> m_record;
-    Clock m_clock;
+    ProgressReader m_reader;
     bool m_loading = true;
     bool m_lettersRead = false;
     QVariantList m_rows, m_dayBars, m_examPoints;
     int m_dayMax = 0;
     QString m_daySummary, m_examSummary;
-    quint64 m_reading = 0;
 };

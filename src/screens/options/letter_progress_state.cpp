@@ -1,9 +1,6 @@
 #include "letter_progress_state.h"
 
-#include "globals/global_enums.h"
-#include "platform/tasks.h"
 #include "progress_reading.h"
-#include "record/learner_record.h"
 #include <QTimeZone>
 
 namespace {
@@ -27,13 +24,7 @@ QString rightWrong(int right, int wrong)
 
 LetterProgressState::LetterProgressState(QObject *parent) : QObject(parent) { }
 
-void LetterProgressState::setRecord(LearnerRecord *record) { m_record = record; }
-
 QColor LetterProgressState::colour() const { return ProgressReading::colourOf(LearnerProgress::Mastery(m_mastery)); }
-
-LearnerRecord &LetterProgressState::record() const { return m_record ? *m_record : learnerRecord(); }
-
-QDateTime LetterProgressState::now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
 
 void LetterProgressState::setLetter(const QString &letter)
 {
@@ -50,16 +41,9 @@ QVariantMap LetterProgressState::practiseProperties() const
 
 void LetterProgressState::refresh()
 {
-    const quint64 reading = ++m_reading;
-    Tasks::start(
-        ProgressReading::read(&record(), &gDB(), now()), this,
-        [this, reading](ProgressReading r) {
-            if (reading == m_reading)
-                show(r);
-        },
-        [this, reading](const QString &) {
-            if (reading != m_reading)
-                return;
+    m_reader.read(
+        this, [this](const ProgressReading &r) { show(r); },
+        [this] {
             m_loading = false;
             emit changed();
         });

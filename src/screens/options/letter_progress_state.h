@@ -1,16 +1,13 @@
 #pragma once
 
+#include "progress_reading.h"
+
 #include <QColor>
 #include <QDateTime>
 #include <QObject>
-#include <QPointer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
-
-class LearnerRecord;
-struct ProgressReading;
 
 // One letter's own view, opened from its tile: how well it is known, each
 // aspect's card (compartment, due day, right and wrong answers), its puzzle,
@@ -35,12 +32,11 @@ class LetterProgressState : public QObject
     Q_PROPERTY(QString notFoundText READ notFoundText CONSTANT)
 
 public:
-    using Clock = std::function<QDateTime()>;
-
     explicit LetterProgressState(QObject *parent = nullptr);
 
-    void setRecord(LearnerRecord *record);
-    void setClock(Clock clock) { m_clock = std::move(clock); }
+    // Tests: another record or clock than the program's, before refresh().
+    void setRecord(LearnerRecord *record) { m_reader.setRecord(record); }
+    void setClock(ProgressReader::Clock clock) { m_reader.setClock(std::move(clock)); }
 
     QString letter() const { return m_letter; }
     void setLetter(const QString &letter);
@@ -64,17 +60,13 @@ signals:
     void changed();
 
 private:
-    LearnerRecord &record() const;
-    QDateTime now() const;
     void show(const ProgressReading &reading);
 
     QString m_letter;
-    QPointer<LearnerRecord> m_record;
-    Clock m_clock;
+    ProgressReader m_reader;
     bool m_loading = true;
     bool m_found = false;
     QString m_title, m_masteryText, m_answersText, m_puzzleText;
     int m_mastery = 0;
     QVariantList m_aspects;
-    quint64 m_reading = 0;
 };

@@ -1,7 +1,9 @@
 #include "progress_reading.h"
 
 #include "globals/hebrew.h"
+#include "platform/tasks.h"
 #include "record/learner_record.h"
+#include "globals/global_enums.h"
 #include <QTimeZone>
 
 QCoro::Task<ProgressReading> ProgressReading::read(LearnerRecord *record, KorvalinDB *db, QDateTime now)
@@ -23,6 +25,26 @@ QCoro::Task<ProgressReading> ProgressReading::read(LearnerRecord *record, Korval
     r.exams = co_await record->lastExams(-1);
     r.puzzles = co_await record->solvedPuzzles();
     co_return r;
+}
+
+void ProgressReader::setRecord(LearnerRecord *record) { m_record = record; }
+
+void ProgressReader::read(QObject *context, std::function<void(const ProgressReading &)> shown,
+                          std::function<void()> failed)
+{
+    const quint64 reading = ++m_reading;
+    LearnerRecord &record = m_record ? *m_record : learnerRecord();
+    const QDateTime now = m_clock ? m_clock() : QDateTime::currentDateTime();
+    Tasks::start(
+        ProgressReading::read(&record, &gDB(), now), context,
+        [this, reading, shown](ProgressReading r) {
+            if (reading == m_reading)
+                shown(r);
+        },
+        [this, reading, failed](const QString &) {
+            if (reading == m_reading)
+                failed();
+        });
 }
 
 QList<ProgressReading::Letter> ProgressReading::letters() const

@@ -9,7 +9,10 @@
 #include <QColor>
 #include <QDateTime>
 #include <QList>
+#include <QPointer>
 #include <QString>
+
+#include <functional>
 
 #include <optional>
 
@@ -49,4 +52,24 @@ struct ProgressReading
     static QColor colourOf(LearnerProgress::Mastery mastery);
     // "Aleph: sicher; Bedeutung Fach 5, Wert Fach 4"
     static QString spoken(const Letter &letter);
+};
+
+// Reads the progress for one page. Only the latest reading counts: a page
+// that asks again before an earlier reading came back shows the newer one.
+class ProgressReader
+{
+public:
+    using Clock = std::function<QDateTime()>;
+
+    // Tests: another record or clock than the program's.
+    void setRecord(LearnerRecord *record);
+    void setClock(Clock clock) { m_clock = std::move(clock); }
+
+    // Calls `shown` with the reading, or `failed`, while `context` lives.
+    void read(QObject *context, std::function<void(const ProgressReading &)> shown, std::function<void()> failed);
+
+private:
+    QPointer<LearnerRecord> m_record;
+    Clock m_clock;
+    quint64 m_reading = 0;
 };
