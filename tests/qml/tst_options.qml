@@ -169,6 +169,7 @@ TestCase {
             box.boxState.pick(0)
             box.boxState.weiter()
         }
+        compare(Items.one(box, "backToMenu").text, "Zurück zur Auswahl")
         mouseClick(Items.one(box, "backToMenu"))
         tryCompare(frame.stack, "busy", false)
         compare(frame.stack.currentItem.objectName, "TrainingOrTestSelectionScreen")

@@ -88,6 +88,7 @@ TestCase {
         tryCompare(o.frame.stack, "busy", false)
         const backToMenu = Items.one(box, "backToMenu")
         tryVerify(() => backToMenu.width > 0 && Items.within(backToMenu, box))
+        compare(backToMenu.text, "Zurück zur Startseite")
         mouseClick(backToMenu)
         tryCompare(o.frame.stack, "depth", 1)
         tryCompare(o.page.todayState, "dueCount", wrong)
@@ -169,6 +170,17 @@ TestCase {
         tryVerify(() => box.boxState.view === CardBoxScreenState.Question, 10000)
         compare(box.boxState.task, "ה") // meaning, value, the name heard
         compare(box.boxState.progressText.split("\n")[1], "Karte 1 / 3")
+        // Its end page leads back to the letter's view and says so.
+        while (box.boxState.view !== CardBoxScreenState.Finished) {
+            tryVerify(() => box.boxState.view === CardBoxScreenState.Question)
+            box.boxState.pick(0)
+            box.boxState.weiter()
+        }
+        const back = Items.one(box, "backToMenu")
+        compare(back.text, "Zurück zum Buchstaben")
+        mouseClick(back)
+        tryCompare(o.frame.stack, "busy", false)
+        compare(o.frame.stack.currentItem, view)
     }
 
     function test_emptyRecordSaysSoInsteadOfCharts() {

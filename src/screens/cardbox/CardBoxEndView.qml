@@ -11,6 +11,7 @@ Column {
     required property CardBoxScreenState boxState
     property bool desktop: Layout.desktop
     property real h: 600
+    property string backText: "Zurück zur Auswahl"
 
     signal done()
 
@@ -65,7 +66,7 @@ Column {
         id: button
         objectName: "backToMenu"
         anchors.horizontalCenter: parent.horizontalCenter
-        text: "Zurück zur Auswahl"
+        text: end.backText
         fontSize: end.desktop ? end.h * 0.045 : 16
         leftPadding: end.desktop ? end.h * 0.04 : 20
         rightPadding: leftPadding

@@ -31,15 +31,23 @@ FocusScope {
     }
     Component.onCompleted: box.open()
 
-    // "Zurück zur Auswahl" leads to the option form, also from a round that
-    // was started on a page above it (the options page).
+    // The end page leads to the option form, also from a round that was
+    // started on a page above it (the options page); otherwise to the page
+    // the round was started on (today's work, a letter's view).
+    function returnPage() {
+        const stack = page.StackView.view
+        if (!stack || page.StackView.index < 1)
+            return null
+        return stack.find(item => item.objectName === "TrainingOrTestSelectionScreen")
+               || stack.get(page.StackView.index - 1, StackView.DontLoad)
+    }
     function close() {
         const stack = page.StackView.view
         if (!stack || stack.currentItem !== page)
             return
-        const form = stack.find(item => item.objectName === "TrainingOrTestSelectionScreen")
-        if (form)
-            stack.pop(form)
+        const target = returnPage()
+        if (target)
+            stack.pop(target)
         else
             stack.pop()
     }
@@ -81,6 +89,7 @@ FocusScope {
         h: page.h
         visible: box.view === CardBoxScreenState.Finished || box.view === CardBoxScreenState.NothingDue
                  || box.view === CardBoxScreenState.Failed
+        backText: visible ? box.backText(page.returnPage()?.objectName ?? "") : ""
         onDone: page.close()
     }
     BackButton {

@@ -70,6 +70,17 @@ QStringList CardBoxScreenState::askedAspects() const
 
 QString CardBoxScreenState::aspectName(const QString &aspect) { return CardBox::aspectName(aspect); }
 
+QString CardBoxScreenState::backText(const QString &returnPage)
+{
+    if (returnPage == QLatin1String("WelcomeScreen"))
+        return QStringLiteral("Zurück zur Startseite");
+    if (returnPage == QLatin1String("LetterProgressScreen"))
+        return QStringLiteral("Zurück zum Buchstaben");
+    if (returnPage == QLatin1String("OptionsScreen"))
+        return QStringLiteral("Zurück zum Lernstand");
+    return QStringLiteral("Zurück zur Auswahl");
+}
+
 void CardBoxScreenState::setToday(bool today)
 {
     if (m_today == today)

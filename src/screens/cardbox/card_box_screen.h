@@ -77,6 +77,8 @@ public:
     Q_INVOKABLE void pick(int index);
     // "Weiter": the next card or the end page; ignored before a pick.
     Q_INVOKABLE void weiter();
+    // The end page's button names the page it returns to (by its objectName).
+    Q_INVOKABLE static QString backText(const QString &returnPage);
 
     View view() const { return m_view; }
     QString title() const;
