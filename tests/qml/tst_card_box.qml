@@ -105,9 +105,16 @@ TestCase {
         for (let n = 2; n <= 3; ++n) {
             waitForCard(o.page)
             compare(cardNumber(o.page)[0], n)
-            mouseClick(rightChip(o.page))
+            // The third card through a screen reader's actions, as a click would.
+            if (n === 2)
+                mouseClick(rightChip(o.page))
+            else
+                verify(probe.accessibleAction(rightChip(o.page), "Press"))
             compare(rightChip(o.page).fill, Qt.rgba(0x43 / 255, 0xA0 / 255, 0x47 / 255, 1))
-            mouseClick(Items.one(o.page, "weiterButton"))
+            if (n === 2)
+                mouseClick(Items.one(o.page, "weiterButton"))
+            else
+                verify(probe.accessibleAction(Items.one(o.page, "weiterButton"), "Press"))
         }
         waitForCard(o.page)
         const fourth = Items.one(o.page, "taskText").text

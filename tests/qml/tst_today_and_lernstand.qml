@@ -162,6 +162,21 @@ TestCase {
         compare(Items.one(view, "puzzleState").text, "Rätsel gelöst, ohne Fehlversuch")
         grabImage(o.frame).save("letter-view.png")
 
+        // By a screen reader's action on the tile.
+        keyClick(Qt.Key_Escape)
+        tryCompare(o.frame.stack, "currentItem", o.page)
+        tryCompare(o.frame.stack, "busy", false)
+        verify(probe.accessibleAction(tileOf(o.page, "End-Kaf"), "Press"))
+        tryCompare(o.frame.stack, "busy", false)
+        compare(o.frame.stack.currentItem.letter, "ך")
+        keyClick(Qt.Key_Escape)
+        tryCompare(o.frame.stack, "currentItem", o.page)
+        tryCompare(o.frame.stack, "busy", false)
+        mouseClick(tileOf(o.page, "He"))
+        tryCompare(o.frame.stack, "busy", false)
+        view = o.frame.stack.currentItem
+        tryVerify(() => !view.progress.loading)
+
         // "Diesen Buchstaben üben": a round of its cards.
         mouseClick(Items.one(view, "practiseLetterButton"))
         tryCompare(o.frame.stack, "busy", false)
