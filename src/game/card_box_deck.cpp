@@ -103,17 +103,15 @@ QStringList CardBoxDeck::options(const CardBox::Key &key, RandomSource &random) 
             options.append(v);
     };
     QStringList kept{right};
-    QList<int> octave = OctaveOptions::group(m_members, asked, m_letters.at(asked).octave());
     if (key.aspect == CardBox::listening && Hebrew::isFinalForm(key.letter)) {
-        // A final form is heard among the final forms, and three letters of
-        // its octave, a different three each time.
+        // A final form is heard among the final forms; the trimming below
+        // leaves three letters of its octave, a different three each time.
         for (int i = 0; i < m_letters.size(); ++i)
             if (Hebrew::isFinalForm(m_members.at(i).letter))
                 offer(i, optionCount);
         kept = options;
-        random.shuffle(octave);
     }
-    for (int i : std::as_const(octave))
+    for (int i : OctaveOptions::group(m_members, asked, m_letters.at(asked).octave()))
         offer(i, std::numeric_limits<qsizetype>::max());
     OctaveOptions::trim(options, kept, random);
     // The rest of the letters only where the octave is short.
