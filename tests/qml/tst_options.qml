@@ -50,6 +50,21 @@ TestCase {
         return texts.join("\n")
     }
 
+    // Scrolls the page to the item, as a learner would, until it stays put:
+    // the page's parts grow as their readings come in.
+    function reveal(page, item, win) {
+        let before = ""
+        tryVerify(() => {
+            Items.one(page, "optionsView").ensureVisible(item)
+            layoutProbe.settle(win)
+            const p = item.mapToItem(null, 0, 0)
+            const now = p.x + "," + p.y + "," + item.width + "," + item.height
+            const still = now === before
+            before = now
+            return still
+        }, 5000, item.objectName + " in view")
+    }
+
     function openFrame() {
         const frame = createTemporaryObject(frameComponent, testCase)
         verify(frame)
@@ -107,8 +122,7 @@ TestCase {
         layoutProbe.settle(testCase.Window.window) // laid out again at this size
 
         // "Karten pro Runde": one of three, with the mouse and with the keys.
-        Items.one(page, "optionsView").ensureVisible(Items.one(page, "cardsPerRound30")) // scrolled to, as a learner would
-        layoutProbe.settle(testCase.Window.window)
+        reveal(page, Items.one(page, "cardsPerRound30"), testCase.Window.window) // scrolled to, as a learner would
         mouseClick(Items.one(page, "cardsPerRound30"))
         compare(page.options.cardsPerRound, 30)
         Items.one(page, "cardsPerRound10").forceActiveFocus(Qt.TabFocusReason)
@@ -116,8 +130,7 @@ TestCase {
         compare(page.options.cardsPerRound, 10)
 
         // The reset asks first and names what would be lost; cancelling keeps all.
-        Items.one(page, "optionsView").ensureVisible(Items.one(page, "resetButton"))
-        layoutProbe.settle(testCase.Window.window)
+        reveal(page, Items.one(page, "resetButton"), testCase.Window.window)
         mouseClick(Items.one(page, "resetButton"))
         const dialog = findChild(page, "resetDialog")
         tryCompare(dialog, "opened", true)
@@ -158,7 +171,7 @@ TestCase {
             skip("the exam had no wrong answer")
         const page = openOptions(frame)
         const practise = Items.descendants(page, "practiseButton")[0]
-        Items.one(page, "optionsView").ensureVisible(practise)
+        reveal(page, practise, testCase.Window.window)
         tryVerify(() => frame.stack.busy === false)
         mouseClick(practise)
         tryCompare(frame.stack, "busy", false)
@@ -226,8 +239,7 @@ TestCase {
         const examsShown = Items.descendants(page, "examEntry").length // other tests may have left exams too
         const shots = ["desktop-1280x800", "phone-390x844"]
 
-        Items.one(page, "optionsView").ensureVisible(Items.one(page, "saveRecordButton"))
-        layoutProbe.settle(win)
+        reveal(page, Items.one(page, "saveRecordButton"), win)
         mouseClick(Items.one(page, "saveRecordButton"))
         const saveDialog = page.fileDialogs.saveDialog
         tryCompare(saveDialog, "visible", true)

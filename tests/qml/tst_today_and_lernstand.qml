@@ -193,9 +193,16 @@ TestCase {
         }
         const back = Items.one(box, "backToMenu")
         compare(back.text, "Zurück zum Buchstaben")
+        progressSpy.target = view.progress
         mouseClick(back)
         tryCompare(o.frame.stack, "busy", false)
         compare(o.frame.stack.currentItem, view)
+        tryVerify(() => progressSpy.count > 0) // the view reads the round's answers
+    }
+
+    SignalSpy {
+        id: progressSpy
+        signalName: "changed"
     }
 
     function test_emptyRecordSaysSoInsteadOfCharts() {
