@@ -5,7 +5,7 @@
 #include "support/letter_db.h"
 
 #include "blocs/exam_unit_bloc.h"
-#include "data/prepared_games.h"
+#include "data/prepared.h"
 #include "game/game.h"
 #include "platform/tasks.h"
 #include "record/learner_record.h"
@@ -177,8 +177,8 @@ private slots:
         const GameModel other{{"hebr_buchstabe"}, {"lat_buchstabe"}};
         auto prepared = await(Game::create(letterToNumber()));
         const Game *preparedGame = prepared.get();
-        PreparedGames::put(std::move(prepared));
-        PreparedGames::put(await(Game::create(other)));
+        PreparedGames::put(letterToNumber(), std::move(prepared));
+        PreparedGames::put(other, await(Game::create(other)));
 
         ExamUnitBloc bloc;
         State state;

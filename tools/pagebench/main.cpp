@@ -6,12 +6,13 @@
 //     first task, and from the press on a letter of the puzzle grid to the
 //     first frame that shows a chip; median of RUNS openings each, each
 //     alternating with its floors' openings, and the ratio to the first
-//     floor. The unit's floor is the same press opening the same page with
-//     its Game generated before the press and handed to it (PreparedGames),
-//     so the difference is what generating the data costs the opening; a
-//     stand-in page that only shows one text, through the same route and page
-//     stack, is shown beside it, and is the puzzle's floor. Each phase of the
-//     opening is printed for program and floor, with the difference.
+//     floor. The floor is the same press opening the same page with its data
+//     generated before the press and handed to it (the unit's Game, the
+//     puzzle's master: PreparedGames, PreparedPuzzles), so the difference is
+//     what generating the data costs the opening; a stand-in page that only
+//     shows one text, through the same route and page stack, is shown beside
+//     it. Each phase of the opening is printed for program and floor, with
+//     the difference.
 //
 //   korvalin-pagebench first-visit [RUNS]
 //     From the press on the welcome page's button to the first frame that
@@ -24,8 +25,9 @@
 //     tasks each) and COUNT puzzles (placing a few chips each) and prints its
 //     resident memory after 10, 100 and COUNT of each.
 #include "app/app.h"
-#include "data/prepared_games.h"
+#include "data/prepared.h"
 #include "game/game.h"
+#include "game/puzzle_master.h"
 #include "platform/tasks.h"
 #include "platform/console.h"
 #include "platform/platform.h"
@@ -199,11 +201,21 @@ public:
                 return puzzle->property("loaded").toBool();
             return true;
         };
+        // The page and its data are looked for between events and as each
+        // frame is prepared, so that neither is noted after the frame that
+        // shows them.
+        auto observe = [&] {
+            if (!created && depth() > before)
+                created = timer.nsecsElapsed();
+            if (created && !data && hasData())
+                data = timer.nsecsElapsed();
+        };
         QObject watcher;
         // Checked as each frame is prepared; the frame that passes is the
         // first to show the target, and its swap ends the measurement.
         QObject::connect(m_window, &QQuickWindow::afterAnimating, &watcher, [&] {
             frameStart = timer.nsecsElapsed();
+            observe();
             if (!ready && shows())
                 ready = timer.nsecsElapsed();
         }, Qt::DirectConnection);
@@ -223,10 +235,7 @@ public:
         QTest::mousePress(m_window, Qt::LeftButton, {}, at);
         QTest::mouseRelease(m_window, Qt::LeftButton, {}, at);
         waitUntil([&] {
-            if (!created && depth() > before)
-                created = timer.nsecsElapsed();
-            if (created && !data && hasData())
-                data = timer.nsecsElapsed();
+            observe();
             return painted != 0;
         }, 30000, QStringLiteral("the first %1 painted").arg(target));
         return {double(created) / 1e6, double(data ? data : qint64(ready)) / 1e6, double(ready) / 1e6,
@@ -550,7 +559,7 @@ int main(int argc, char *argv[])
             fail(QStringLiteral("no unit at %1").arg(unitRoute));
         const Floor prepared{QStringLiteral("the same page, its Game generated before the press and handed to it"),
                              bench.realScreens(), [&] {
-                                 PreparedGames::put(Tasks::runBlocking(Game::create(unitModel)));
+                                 PreparedGames::put(unitModel, Tasks::runBlocking(Game::create(unitModel)));
                                  bench.settle();
                              }};
         print(QStringLiteral("Time to the first task (%1 x %2, QPA %3), median of %4 openings, each alternating with "
@@ -562,9 +571,15 @@ int main(int argc, char *argv[])
         firstTask(bench, QStringLiteral("unit %1, press to first task").arg(unitRoute), QStringLiteral("/level02_overview"),
                   QStringLiteral("sublevelButton"), "routeName", unitRoute, QStringLiteral("taskText"),
                   {prepared, standIn}, 1.3, number);
-        firstTask(bench, QStringLiteral("puzzle א, press to first chip"), QStringLiteral("/level04"),
-                  QStringLiteral("runeCell"), "label", QStringLiteral("א"), QStringLiteral("choiceChip"), {standIn}, 1.5,
-                  number);
+        const QString letter = QStringLiteral("א");
+        const Floor preparedPuzzle{QStringLiteral("the same page, its master generated before the press and handed to it"),
+                                   bench.realScreens(), [&] {
+                                       PreparedPuzzles::put(letter, Tasks::runBlocking(PuzzleMaster::create(letter)));
+                                       bench.settle();
+                                   }};
+        firstTask(bench, QStringLiteral("puzzle %1, press to first chip").arg(letter), QStringLiteral("/level04"),
+                  QStringLiteral("runeCell"), "label", letter, QStringLiteral("choiceChip"), {preparedPuzzle, standIn},
+                  1.3, number);
     } else if (mode == QLatin1String("first-visit-once")) {
         firstVisitOnce(bench);
     } else {

@@ -3,7 +3,7 @@
 #include "blocs/exam_unit_bloc.h"
 #include "blocs/exam_unit_provider.h"
 #include "data/exam_unit_repo.h"
-#include "data/prepared_games.h"
+#include "data/prepared.h"
 #include "game/game.h"
 #include "models/training_units.h"
 #include "platform/console.h"
