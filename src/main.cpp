@@ -19,6 +19,11 @@ int main(int argc, char *argv[])
     // after the first freed picture, take the next ones from the heap, where
     // the board's 10 MB decoding buffer stayed resident for good.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // One heap for all threads. Each thread that allocates (the render
+    // thread, Mesa's, the QML loader's) would otherwise get an arena of its
+    // own whose free space stays resident: some 2 MB at the first frame. Our
+    // threads allocate little while running, so they hardly ever wait on it.
+    mallopt(M_ARENA_MAX, 1);
 #endif
     // Fractional scale factors (125 %, 150 %) are passed through unrounded:
     // Qt Quick lays out in logical pixels and renders text, outlines and the

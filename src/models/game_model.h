@@ -8,4 +8,6 @@ struct GameModel
 {
     QStringList taskAspects;
     QStringList answerAspects;
+
+    bool operator==(const GameModel &) const = default;
 };

@@ -4,8 +4,12 @@ import Korvalin
 // The chalkboard behind every page, scaled to cover.
 Image {
     objectName: "pageBoard"
+    // False keeps the picture back: the first page holds it until its first
+    // frame is on screen, which then needs neither the decoded picture nor
+    // its texture.
+    property bool wanted: true
     // Loaded once it has a size, so that it is decoded once.
-    source: width > 0 && height > 0 ? Assets.picture("pics/background/blackboard1.jpg") : ""
+    source: wanted && width > 0 && height > 0 ? Assets.picture("pics/background/blackboard1.jpg") : ""
     fillMode: Image.PreserveAspectCrop
     // Decoded at the size it covers, not the file's own: a quarter of the
     // memory on a laptop screen, and every page of a window shares the one
@@ -14,8 +18,8 @@ Image {
     sourceSize.width: Math.ceil(width / 128) * 128
     sourceSize.height: Math.ceil(height / 128) * 128
     clip: true
-    // Decoded off the main thread: the first frame shows the page on the
-    // board's slate colour, the picture follows a frame or two later.
+    // Decoded off the main thread: until it arrives the page shows the
+    // window's slate colour.
     asynchronous: true
     smooth: true
     Accessible.ignored: true

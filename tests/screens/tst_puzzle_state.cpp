@@ -4,6 +4,7 @@
 // tap, and what the learner gets when the master cannot be built.
 #include "support/fixture.h"
 
+#include "data/prepared.h"
 #include "platform/platform.h"
 #include "platform/tasks.h"
 #include "record/learner_record.h"
@@ -94,6 +95,31 @@ private slots:
         QCOMPARE(state->dragTargets()->targets().size(), 7);
         QCOMPARE(slotField(*state->dragTargets(), QStringLiteral("zahl"), "accessibleName"),
                  QStringLiteral("Zahl: leer"));
+    }
+
+    // A master prepared for the letter is shown on the next turn and taken
+    // once; one for another letter stays where it is.
+    void preparedMasterIsTakenOnce()
+    {
+        auto prepared = await(PuzzleMaster::create(QStringLiteral("ש")));
+        const PuzzleMaster *preparedMaster = prepared.get();
+        PreparedPuzzles::put(QStringLiteral("ש"), std::move(prepared));
+        PreparedPuzzles::put(QStringLiteral("א"), await(PuzzleMaster::create(QStringLiteral("א"))));
+
+        auto state = std::make_unique<PuzzleState>();
+        state->setLetter(QStringLiteral("ש"));
+        state->start();
+        QVERIFY(!state->loaded());
+        QCOMPARE(PreparedPuzzles::count(), 1);
+        QTRY_VERIFY(state->loaded());
+        QCOMPARE(state->master(), preparedMaster);
+        QCOMPARE(state->aspectLabel(), QStringLiteral("Lat. Buchstabe:"));
+
+        auto again = opened(QStringLiteral("ש"));
+        QVERIFY(again->loaded());
+        QVERIFY(again->master() != preparedMaster);
+        QVERIFY(PreparedPuzzles::take(QStringLiteral("א")));
+        QCOMPARE(PreparedPuzzles::count(), 0);
     }
 
     void solvesEveryAspectInOrder_data()

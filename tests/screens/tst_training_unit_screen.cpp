@@ -5,6 +5,7 @@
 #include "support/letter_db.h"
 
 #include "blocs/exam_unit_bloc.h"
+#include "data/prepared.h"
 #include "game/game.h"
 #include "platform/tasks.h"
 #include "record/learner_record.h"
@@ -166,6 +167,42 @@ private slots:
         QCOMPARE(state.examNumber(), 1);
         QCOMPARE(ExamUnitRepo::listIndex, 1);
         QVERIFY(!state.quizStarted());
+    }
+
+    // A Game prepared for the unit is shown at once and taken once; one for
+    // another unit stays where it is.
+    void preparedGameIsTakenOnce()
+    {
+        useLetters(8);
+        const GameModel other{{"hebr_buchstabe"}, {"lat_buchstabe"}};
+        auto prepared = await(Game::create(letterToNumber()));
+        const Game *preparedGame = prepared.get();
+        PreparedGames::put(letterToNumber(), std::move(prepared));
+        PreparedGames::put(other, await(Game::create(other)));
+
+        ExamUnitBloc bloc;
+        State state;
+        state.setGameModel(letterToNumber());
+        state.setBloc(&bloc);
+        state.open();
+        QVERIFY(state.gameReady());
+        QCOMPARE(state.game(), preparedGame);
+        QCOMPARE(ExamUnitRepo::examList, preparedGame->examList());
+        QCOMPARE(ExamUnitRepo::listIndex, 1);
+        QVERIFY(waitForUnit(state, 1));
+        QCOMPARE(PreparedGames::count(), 1);
+
+        // The next opening of the unit generates its own.
+        State again;
+        again.setGameModel(letterToNumber());
+        again.setBloc(&bloc);
+        again.open();
+        QVERIFY(!again.gameReady());
+        QTRY_VERIFY(again.gameReady());
+        QVERIFY(again.game() != preparedGame);
+        QCOMPARE(PreparedGames::count(), 1);
+        QVERIFY(PreparedGames::take(other));
+        QCOMPARE(PreparedGames::count(), 0);
     }
 
     // Plays the 48 units, answering the first `correct` of them right.

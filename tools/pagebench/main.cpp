@@ -4,10 +4,15 @@
 //   korvalin-pagebench first-task [RUNS]
 //     From the press on a unit's button to the first frame that shows its
 //     first task, and from the press on a letter of the puzzle grid to the
-//     first frame that shows a chip; median of RUNS openings each. The floor
-//     is the same press opening, through the same route and page stack, a
-//     stand-in page that only shows one text; the two alternate opening by
-//     opening, and the ratio is printed.
+//     first frame that shows a chip; median of RUNS openings each, each
+//     alternating with its floors' openings, and the ratio to the first
+//     floor. The floor is the same press opening the same page with its data
+//     generated before the press and handed to it (the unit's Game, the
+//     puzzle's master: PreparedGames, PreparedPuzzles), so the difference is
+//     what generating the data costs the opening; a stand-in page that only
+//     shows one text, through the same route and page stack, is shown beside
+//     it. Each phase of the opening is printed for program and floor, with
+//     the difference.
 //
 //   korvalin-pagebench first-visit [RUNS]
 //     From the press on the welcome page's button to the first frame that
@@ -20,6 +25,10 @@
 //     tasks each) and COUNT puzzles (placing a few chips each) and prints its
 //     resident memory after 10, 100 and COUNT of each.
 #include "app/app.h"
+#include "data/prepared.h"
+#include "game/game.h"
+#include "game/puzzle_master.h"
+#include "platform/tasks.h"
 #include "platform/console.h"
 #include "platform/platform.h"
 #include "startup.h"
@@ -192,11 +201,21 @@ public:
                 return puzzle->property("loaded").toBool();
             return true;
         };
+        // The page and its data are looked for between events and as each
+        // frame is prepared, so that neither is noted after the frame that
+        // shows them.
+        auto observe = [&] {
+            if (!created && depth() > before)
+                created = timer.nsecsElapsed();
+            if (created && !data && hasData())
+                data = timer.nsecsElapsed();
+        };
         QObject watcher;
         // Checked as each frame is prepared; the frame that passes is the
         // first to show the target, and its swap ends the measurement.
         QObject::connect(m_window, &QQuickWindow::afterAnimating, &watcher, [&] {
             frameStart = timer.nsecsElapsed();
+            observe();
             if (!ready && shows())
                 ready = timer.nsecsElapsed();
         }, Qt::DirectConnection);
@@ -216,10 +235,7 @@ public:
         QTest::mousePress(m_window, Qt::LeftButton, {}, at);
         QTest::mouseRelease(m_window, Qt::LeftButton, {}, at);
         waitUntil([&] {
-            if (!created && depth() > before)
-                created = timer.nsecsElapsed();
-            if (created && !data && hasData())
-                data = timer.nsecsElapsed();
+            observe();
             return painted != 0;
         }, 30000, QStringLiteral("the first %1 painted").arg(target));
         return {double(created) / 1e6, double(data ? data : qint64(ready)) / 1e6, double(ready) / 1e6,
@@ -263,9 +279,21 @@ Item {
     return QUrl::fromLocalFile(dir.path() + u'/').toString();
 }
 
-// Opens the page of `button` RUNS times, alternately real and stand-in.
+// What an opening is measured against: the page it opens (the real screens
+// or the stand-ins) and what is done before the press.
+struct Floor
+{
+    QString name;
+    QVariant screens;
+    std::function<void()> before;
+};
+
+// Opens the page of `button` RUNS times, alternating with each floor's
+// opening; the first floor is the one the ratio is taken against, a second
+// one is shown beside it.
 void firstTask(Bench &bench, const QString &title, const QString &overviewRoute, const QString &buttonName,
-               const char *key, const QString &value, const QString &target, const QVariant &floorScreens, int runs)
+               const char *key, const QString &value, const QString &target, const QList<Floor> &floors, double goal,
+               int runs)
 {
     bench.closeTo(1);
     bench.openRoute(overviewRoute);
@@ -291,30 +319,51 @@ void firstTask(Bench &bench, const QString &title, const QString &overviewRoute,
             drawing.push_back(o.drawing);
             frames.push_back(o.frames);
         }
-    } real, floor;
+    };
+    std::vector<Series> series(floors.size() + 1); // [0]: the real opening
     for (int i = -2; i < runs; ++i) { // two openings of each to warm up
-        for (const bool isFloor : {false, true}) {
-            bench.useScreens(isFloor ? floorScreens : bench.realScreens());
+        for (int k = 0; k <= int(floors.size()); ++k) {
+            bench.useScreens(k == 0 ? bench.realScreens() : floors[k - 1].screens);
+            if (k > 0 && floors[k - 1].before)
+                floors[k - 1].before();
             const Bench::Opening o = bench.pressUntilPainted(button(), target);
             if (i >= 0)
-                (isFloor ? floor : real).add(o);
+                series[k].add(o);
             bench.settle();
             bench.closeTo(level);
         }
     }
     bench.useScreens(bench.realScreens());
+
+    auto cell = [](double v) { return QString::number(v, 'f', 1).rightJustified(9); };
+    auto diff = [](double v) { return (v >= 0 ? u'+' + QString::number(v, 'f', 1) : QString::number(v, 'f', 1)).rightJustified(11); };
+    const Series &real = series[0], &floor = series[1];
     const double r = median(real.total), f = median(floor.total);
-    auto ms = [](double v) { return QString::number(v, 'f', 1).rightJustified(7) + QStringLiteral(" ms"); };
-    print(QStringLiteral("%1: %2, floor %3, %4x (goal <= 1.5x)").arg(title, ms(r), ms(f), QString::number(r / f, 'f', 2)));
-    print(QStringLiteral("    press to page created        %1, floor %2").arg(ms(median(real.created)), ms(median(floor.created))));
-    print(QStringLiteral("    then its data there          %1, floor %2").arg(ms(median(real.data)), ms(median(floor.data))));
-    print(QStringLiteral("    then a frame prepared with it%1, floor %2").arg(ms(median(real.ready)), ms(median(floor.ready))));
-    print(QStringLiteral("    frames drawn before it       %1 frames, %2 drawing; floor %3, %4")
-              .arg(median(real.frames), 4, 'f', 0)
-              .arg(ms(median(real.drawing)))
-              .arg(median(floor.frames), 4, 'f', 0)
-              .arg(ms(median(floor.drawing))));
-    print(QStringLiteral("    then that frame on screen    %1, floor %2").arg(ms(median(real.painted)), ms(median(floor.painted))));
+    print(QStringLiteral("%1: %2 ms, floor %3 ms, %4x (goal <= %5x)")
+              .arg(title, QString::number(r, 'f', 1), QString::number(f, 'f', 1), QString::number(r / f, 'f', 2),
+                   QString::number(goal, 'f', 1)));
+    for (int k = 0; k < int(floors.size()); ++k)
+        print(QStringLiteral("    %1: %2").arg(k == 0 ? QStringLiteral("floor") : QStringLiteral("beside it"), floors[k].name));
+    QString head = QStringLiteral("    %1%2%3%4").arg(QString().leftJustified(31), QStringLiteral("program").rightJustified(9),
+                                                     QStringLiteral("floor").rightJustified(9), QStringLiteral("difference").rightJustified(11));
+    if (floors.size() > 1)
+        head += QStringLiteral("  beside it");
+    print(head + QStringLiteral("   (ms)"));
+    auto row = [&](const QString &label, std::vector<double> Series::*part) {
+        QString line = QStringLiteral("    %1%2%3%4").arg(label.leftJustified(31), cell(median(real.*part)),
+                                                         cell(median(floor.*part)),
+                                                         diff(median(real.*part) - median(floor.*part)));
+        if (floors.size() > 1)
+            line += cell(median(series[2].*part)).rightJustified(11);
+        print(line);
+    };
+    row(QStringLiteral("press to page created"), &Series::created);
+    row(QStringLiteral("then its data there"), &Series::data);
+    row(QStringLiteral("then a frame prepared with it"), &Series::ready);
+    row(QStringLiteral("  (frames drawn meanwhile, count)"), &Series::frames);
+    row(QStringLiteral("  (time drawing them)"), &Series::drawing);
+    row(QStringLiteral("then that frame on screen"), &Series::painted);
+    row(QStringLiteral("press to first frame with it"), &Series::total);
 }
 
 // One process: the levels overview opened three times from the welcome
@@ -499,18 +548,38 @@ int main(int argc, char *argv[])
 
     if (mode == QLatin1String("first-task")) {
         QTemporaryDir floorDir;
-        const QString floor = writeFloorScreens(floorDir);
-        print(QStringLiteral("Time to the first task (%1 x %2, QPA %3), median of %4 openings; the floor opens a "
-                             "page with one text through the same press, route and stack")
+        const QString standIns = writeFloorScreens(floorDir);
+        const Floor standIn{QStringLiteral("the same press opening a stand-in page that only shows one text"),
+                            standIns, {}};
+        // The unit's own page, its Game generated before the press and
+        // handed to it: all that differs is generating the data.
+        const QString unitRoute = QStringLiteral("/level02_02");
+        const GameModel unitModel = App::routes(unitRoute).properties.value(QStringLiteral("gameModel")).value<GameModel>();
+        if (unitModel.taskAspects.isEmpty())
+            fail(QStringLiteral("no unit at %1").arg(unitRoute));
+        const Floor prepared{QStringLiteral("the same page, its Game generated before the press and handed to it"),
+                             bench.realScreens(), [&] {
+                                 PreparedGames::put(unitModel, Tasks::runBlocking(Game::create(unitModel)));
+                                 bench.settle();
+                             }};
+        print(QStringLiteral("Time to the first task (%1 x %2, QPA %3), median of %4 openings, each alternating with "
+                             "its floors'")
                   .arg(bench.window()->width())
                   .arg(bench.window()->height())
                   .arg(QGuiApplication::platformName())
                   .arg(number));
-        firstTask(bench, QStringLiteral("unit /level02_02, press to first task"), QStringLiteral("/level02_overview"),
-                  QStringLiteral("sublevelButton"), "routeName", QStringLiteral("/level02_02"), QStringLiteral("taskText"),
-                  floor, number);
-        firstTask(bench, QStringLiteral("puzzle א, press to first chip     "), QStringLiteral("/level04"),
-                  QStringLiteral("runeCell"), "label", QStringLiteral("א"), QStringLiteral("choiceChip"), floor, number);
+        firstTask(bench, QStringLiteral("unit %1, press to first task").arg(unitRoute), QStringLiteral("/level02_overview"),
+                  QStringLiteral("sublevelButton"), "routeName", unitRoute, QStringLiteral("taskText"),
+                  {prepared, standIn}, 1.3, number);
+        const QString letter = QStringLiteral("א");
+        const Floor preparedPuzzle{QStringLiteral("the same page, its master generated before the press and handed to it"),
+                                   bench.realScreens(), [&] {
+                                       PreparedPuzzles::put(letter, Tasks::runBlocking(PuzzleMaster::create(letter)));
+                                       bench.settle();
+                                   }};
+        firstTask(bench, QStringLiteral("puzzle %1, press to first chip").arg(letter), QStringLiteral("/level04"),
+                  QStringLiteral("runeCell"), "label", letter, QStringLiteral("choiceChip"), {preparedPuzzle, standIn},
+                  1.3, number);
     } else if (mode == QLatin1String("first-visit-once")) {
         firstVisitOnce(bench);
     } else {

@@ -1,4 +1,5 @@
 #include "puzzle_screen.h"
+#include "data/prepared.h"
 #include "globals/hebrew.h"
 
 #include "platform/console.h"
@@ -8,6 +9,7 @@
 #include "resources/author_detail.h"
 
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -113,6 +115,12 @@ void PuzzleState::start()
 
 void PuzzleState::_fetchPuzzleMaster()
 {
+    // Generated before the page opened: handed over on the next turn, as a
+    // generated one would be, so that it never arrives inside start().
+    if (std::unique_ptr<PuzzleMaster> prepared = PreparedPuzzles::take(m_letter)) {
+        QTimer::singleShot(0, this, [this, master = std::move(prepared)]() mutable { onMaster(std::move(master)); });
+        return;
+    }
     // The page may be closed before the master arrives: then nothing runs.
     Tasks::start(
         PuzzleMaster::create(m_letter), this,

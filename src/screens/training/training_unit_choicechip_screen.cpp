@@ -3,6 +3,7 @@
 #include "blocs/exam_unit_bloc.h"
 #include "blocs/exam_unit_provider.h"
 #include "data/exam_unit_repo.h"
+#include "data/prepared.h"
 #include "game/game.h"
 #include "models/training_units.h"
 #include "platform/console.h"
@@ -82,13 +83,16 @@ void TrainingUnitChoicechipScreenState::open()
 
 void TrainingUnitChoicechipScreenState::fetchGame()
 {
+    // Generated before the page opened: open() builds on it at once.
+    if (std::unique_ptr<Game> prepared = PreparedGames::take(m_gameModel)) {
+        adoptGame(std::move(prepared));
+        return;
+    }
     Tasks::start(
         // A closed page wants no Game: its generation ends at the next query.
         Game::create(m_gameModel, RandomSource::system(), [self = QPointer(this)] { return !self.isNull(); }), this,
         [this](std::unique_ptr<Game> game) {
-            m_game = std::move(game);
-            ExamUnitRepo::load(m_game->examList());
-            m_gameReady = true;
+            adoptGame(std::move(game));
             build();
         },
         [this](const QString &error) {
@@ -97,6 +101,13 @@ void TrainingUnitChoicechipScreenState::fetchGame()
             m_errorText = authorDetail(error);
             emit changed();
         });
+}
+
+void TrainingUnitChoicechipScreenState::adoptGame(std::unique_ptr<Game> game)
+{
+    m_game = std::move(game);
+    ExamUnitRepo::load(m_game->examList());
+    m_gameReady = true;
 }
 
 void TrainingUnitChoicechipScreenState::build()

@@ -130,6 +130,7 @@ signals:
 
 private:
     void fetchGame();
+    void adoptGame(std::unique_ptr<Game> game);
     void build();
     void listen();
     void onDelivered(const ExamUnitPtr &unit);

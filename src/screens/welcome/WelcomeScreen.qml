@@ -114,6 +114,7 @@ FocusScope {
 
     Background {
         anchors.fill: parent
+        wanted: welcome.shown
     }
 
     Flickable {
