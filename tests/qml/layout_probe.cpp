@@ -390,11 +390,12 @@ void LayoutProbe::settle(QObject *windowObject) const
     if (!window)
         return;
     // Centred rows lay themselves out once more after their chips have their
-    // size: two frames.
+    // size: two frames. The limit is generous: under the sanitizers, beside a
+    // fuzz suite, one frame of a full page can take over half a second.
     for (int frame = 0; frame < 2; ++frame) {
         QEventLoop loop;
         QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-        QTimer::singleShot(500, &loop, &QEventLoop::quit);
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
         window->update();
         loop.exec();
         QCoreApplication::processEvents();
