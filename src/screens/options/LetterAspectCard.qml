@@ -1,8 +1,8 @@
 import QtQuick
 import Korvalin
 
-// A letter's page: what the learner has done with one of its aspects, its
-// card's compartment and next day and the answers that asked or offered it.
+// How one aspect of a letter stands: its card's compartment and next due
+// day, and the answers that asked or offered it.
 OptionsSection {
     id: card
     objectName: "letterAspect"
