@@ -166,6 +166,24 @@ private slots:
         QCOMPARE(box->view(), View::NothingDue);
     }
 
+    // Today's round with nothing due names the next of the cards asked before,
+    // not the cards never asked (those are always due, but not today's work).
+    void todayNothingDueNamesTheNextAskedCard()
+    {
+        {
+            auto box = openBox({"zahl"});
+            answer(*box, true);
+        }
+        auto box = std::make_unique<CardBoxScreenState>();
+        box->setRecord(record.get());
+        box->setClock([this] { return now; });
+        box->setToday(true);
+        box->open();
+        QTRY_VERIFY(box->view() != View::Loading);
+        QCOMPARE(box->view(), View::NothingDue);
+        QCOMPARE(box->summary().value(0), "Die nächste Karte ist morgen fällig.");
+    }
+
     // A letter's round asks every aspect: its name heard only while there is sound.
     void soundOffLeavesListeningCardsOut()
     {

@@ -335,7 +335,12 @@ QStringList CardBoxScreenState::summary() const
     }
     if (m_view == View::Finished || m_view == View::NothingDue) {
         if (!m_cards.isEmpty()) {
-            lines.append(CardBox::nextDueText(m_cards, now()));
+            // Today's work is the cards asked before: its next ones are among
+            // them, not the cards never asked, which are always due.
+            QList<CardBox::Card> next = m_cards;
+            if (m_today)
+                next.removeIf([](const CardBox::Card &c) { return !c.lastAsked.isValid(); });
+            lines.append(CardBox::nextDueText(next, now()));
             lines.append(CardBox::boxText(m_keys, m_cards));
         }
     }
