@@ -36,24 +36,25 @@ void SoundService::readSetting()
     Tasks::start(
         record().setting(RecordSettings::sound), this,
         [this, reading](bool on) {
-            if (reading != m_reading)
-                return;
-            m_known = true;
-            if (on != m_on) {
-                m_on = on;
-                emit onChanged();
-            }
-            if (!m_waiting.isEmpty())
-                play(std::exchange(m_waiting, QString()));
+            if (reading == m_reading)
+                settingRead(on);
         },
+        // The record reports its own problems; sound stays as it is.
         [this, reading](const QString &) {
-            // The record reports its own problems; sound stays as it is.
-            if (reading != m_reading)
-                return;
-            m_known = true;
-            if (!m_waiting.isEmpty())
-                play(std::exchange(m_waiting, QString()));
+            if (reading == m_reading)
+                settingRead(m_on);
         });
+}
+
+void SoundService::settingRead(bool on)
+{
+    m_known = true;
+    if (on != m_on) {
+        m_on = on;
+        emit onChanged();
+    }
+    if (!m_waiting.isEmpty())
+        play(std::exchange(m_waiting, QString()));
 }
 
 void SoundService::setOn(bool on)

@@ -58,6 +58,7 @@ signals:
 private:
     LearnerRecord &record() const;
     void readSetting();
+    void settingRead(bool on);
     QObject *effectFor(const QString &letter);
 
     QPointer<LearnerRecord> m_record;
