@@ -23,9 +23,6 @@
 
 namespace {
 
-// For scripts/bench-startup: one line at the first frame on screen with the
-// wall-clock time, comparable with the launcher's own clock, and the CPU time
-// the process has used so far (all threads), both in nanoseconds.
 // Resident memory in kB, for the start-up benchmark; 0 where unknown.
 long long residentKb()
 {
@@ -42,6 +39,10 @@ long long residentKb()
     return resident;
 }
 
+// For scripts/bench-startup: one line at the first frame on screen with the
+// wall-clock time, comparable with the launcher's own clock, the CPU time the
+// process has used so far (all threads), both in nanoseconds, and its
+// resident memory.
 void reportFirstFrame(QQuickWindow *window)
 {
     // frameSwapped comes from the render thread: report the first one only.
