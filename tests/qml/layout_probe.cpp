@@ -2,7 +2,10 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QTimer>
 #include <QQuickWindow>
@@ -389,15 +392,26 @@ void LayoutProbe::settle(QObject *windowObject) const
     auto *window = qobject_cast<QQuickWindow *>(windowObject);
     if (!window)
         return;
-    // Centred rows lay themselves out once more after their chips have their
-    // size: two frames. The limit is generous: under the sanitizers, beside a
-    // fuzz suite, one frame of a full page can take over half a second.
-    for (int frame = 0; frame < 2; ++frame) {
+    // A list builds the items beyond its edges a few at a time, over frames;
+    // until one is built it waits, hidden, at the list's start, where the
+    // walk would find it on top of the first item. Centred rows lay
+    // themselves out once more after their chips have their size. So: two
+    // frames in a row with nothing left to build. The limits are generous:
+    // under the sanitizers, beside a fuzz suite, one frame of a full page can
+    // take over half a second.
+    const QQmlEngine *engine = qmlEngine(window);
+    const auto building = [engine] {
+        const QQmlIncubationController *incubation = engine ? engine->incubationController() : nullptr;
+        return incubation && incubation->incubatingObjectCount() > 0;
+    };
+    const QDeadlineTimer deadline(30000);
+    for (int quiet = 0; quiet < 2 && !deadline.hasExpired();) {
         QEventLoop loop;
         QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
         QTimer::singleShot(5000, &loop, &QEventLoop::quit);
         window->update();
         loop.exec();
         QCoreApplication::processEvents();
+        quiet = building() ? 0 : quiet + 1;
     }
 }

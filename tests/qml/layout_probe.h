@@ -24,7 +24,8 @@ public:
     // Items that scroll under a floating one may overlap it where scrolling
     // frees them; asOpened: not even that, the page must fit as it opens.
     Q_INVOKABLE QStringList faults(QObject *window, qreal minControl, bool asOpened = false);
-    // Lets the window lay out and draw what changed: polish, then a frame.
+    // Lets the window build, lay out and draw what changed: frames until
+    // nothing is left to build.
     Q_INVOKABLE void settle(QObject *window) const;
     // How many visible items of the window carry this objectName.
     Q_INVOKABLE int visibleNamed(QObject *window, const QString &name) const;
