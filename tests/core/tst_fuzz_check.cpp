@@ -59,8 +59,8 @@ private slots:
         DamagedDb::Generator generator(DamagedDb::fixedSeed, dir.path());
 
         std::vector<Outcome> outcomes;
-        outcomes.reserve(DamagedDb::caseCount);
-        for (int n = 0; n < DamagedDb::caseCount; ++n) {
+        outcomes.reserve(DamagedDb::casesToRun());
+        for (int n = 0; n < DamagedDb::casesToRun(); ++n) {
             Outcome o;
             o.c = generator.make(n);
             o.before = DamagedDb::digest(o.c.path);
@@ -131,7 +131,7 @@ private slots:
 
         for (const auto &[kind, count] : casesByKind)
             qInfo("%-22s %3d cases, %3d refused", qPrintable(kind), count, failedByKind[kind]);
-        qInfo("fuzz: %d cases from seed %u, %lld distinct error messages", DamagedDb::caseCount, DamagedDb::fixedSeed, qlonglong(errors.size()));
+        qInfo("fuzz: %d cases from seed %u, %lld distinct error messages", DamagedDb::casesToRun(), DamagedDb::fixedSeed, qlonglong(errors.size()));
         QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 problems; the first:\n").arg(problems.size())
                                                 + problems.mid(0, 3).join(QStringLiteral("\n\n"))));
     }

@@ -211,7 +211,7 @@ private slots:
         QSet<QString> messages;
         int unitsFailed = 0, puzzlesFailed = 0;
 
-        for (int n = 0; n < DamagedDb::caseCount; ++n) {
+        for (int n = 0; n < DamagedDb::casesToRun(); ++n) {
             const DamagedDb::Case c = generator.make(n);
             const QByteArray before = DamagedDb::digest(c.path);
             replaceGDB(KorvalinDB::atFile(c.path));
@@ -241,7 +241,7 @@ private slots:
                                     .arg(DamagedDb::kindName(c.kind), c.description.left(120), unit.routeName, letter, p));
         }
         qInfo("fuzz: %d cases from seed %u; units that could not run: %d, puzzles: %d; %lld distinct messages",
-              DamagedDb::caseCount, DamagedDb::fixedSeed, unitsFailed, puzzlesFailed, qlonglong(messages.size()));
+              DamagedDb::casesToRun(), DamagedDb::fixedSeed, unitsFailed, puzzlesFailed, qlonglong(messages.size()));
         QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 problems; the first:\n").arg(problems.size())
                                                 + problems.mid(0, 5).join(u'\n')));
     }

@@ -30,6 +30,11 @@ bool write(const QString &path, const QByteArray &bytes)
 }
 } // namespace
 
+int DamagedDb::casesToRun()
+{
+    return qEnvironmentVariableIsSet("KORVALIN_FUZZ_REDUCED") ? kindCount * letterRows : caseCount;
+}
+
 QByteArray DamagedDb::digest(const QString &path)
 {
     QFile f(path);

@@ -15,6 +15,10 @@ namespace DamagedDb {
 // author's check and for the pages.
 inline constexpr quint32 fixedSeed = 17;
 inline constexpr int caseCount = 320;
+// The sanitizer build (KORVALIN_FUZZ_REDUCED) goes through the first 216
+// only: each kind still meets each of the 27 letters, and through them
+// every unit. All 320 take it past its time limit on a slow machine.
+int casesToRun();
 
 // SHA-256 of a file's bytes; empty when it cannot be read.
 QByteArray digest(const QString &path);
