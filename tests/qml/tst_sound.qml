@@ -31,6 +31,12 @@ TestCase {
         SoundEffect { }
     }
 
+    // Every test starts with the sound on, also the first, which may come
+    // before the record has told the setting; and leaves it on for the files
+    // after this one.
+    function init() {
+        Sound.on = true
+    }
     function cleanup() {
         Sound.on = true
     }
