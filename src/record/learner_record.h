@@ -112,6 +112,9 @@ public:
     // Every notice raised so far, in order.
     const QList<NoticeText> &notices() const { return m_notices; }
 
+    // No operation waits to run.
+    bool idle() const { return m_queue.empty(); }
+
     // Runs the queued operations now and closes the file; a later operation
     // opens it again. For the end of the program and for tests.
     void close();

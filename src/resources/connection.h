@@ -38,6 +38,9 @@ public:
     // result.
     Awaiter select(const QString &sql, const QVariantList &parameters = {});
 
+    // No statement waits to run.
+    bool idle() const { return m_queue.empty(); }
+
     // How many statements ran so far (for the benchmark).
     qint64 statementCount() const { return m_file ? m_file->statementCount() : 0; }
     // Sees every statement the queue runs, with its parameters, before it

@@ -59,6 +59,9 @@ public:
         return Awaiter(entry);
     }
 
+    // Nothing queued: every job pushed so far has run.
+    bool empty() const { return m_queue.empty(); }
+
     // Runs every queued job now, in order, for the end of the program: a job
     // that must wait is retried after a sleep, so the runner has to give up
     // on its own in the end.

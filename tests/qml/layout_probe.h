@@ -14,8 +14,6 @@ class LayoutProbe : public QObject
     Q_OBJECT
     Q_PROPERTY(int textCount READ textCount)
     Q_PROPERTY(int controlCount READ controlCount)
-    // Set by KORVALIN_SWEEP_REDUCED: the slow sanitizer build sweeps fewer sizes.
-    Q_PROPERTY(bool reduced READ reduced CONSTANT)
 
 public:
     using QObject::QObject;
@@ -32,7 +30,6 @@ public:
 
     int textCount() const { return m_textCount; }
     int controlCount() const { return m_controlCount; }
-    bool reduced() const { return qEnvironmentVariableIsSet("KORVALIN_SWEEP_REDUCED"); }
 
 private:
     int m_textCount = 0;

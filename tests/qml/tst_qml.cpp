@@ -8,12 +8,15 @@
 #include "platform/platform.h"
 #include "platform/tasks.h"
 #include "app/record_notice.h"
+#include "record/learner_record.h"
 #include "record_fixtures.h"
 #include "widgets/course_fonts.h"
 #include "widgets/layout_mode.h"
 
 #include <QAccessible>
 #include <QColor>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -106,6 +109,19 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("layoutProbe"), &m_layoutProbe);
         engine->rootContext()->setContextProperty(
             QStringLiteral("fixtureScreens"), QUrl::fromLocalFile(QStringLiteral(KORVALIN_FIXTURE_SCREENS)));
+    }
+
+    // A page's readings may still be queued when the last test of a file
+    // ends; a process that exits then leaves their coroutines suspended,
+    // which the leak checker reports. Let them run out first.
+    void cleanupTestCase()
+    {
+        const QDeadlineTimer deadline(10000);
+        int quietTurns = 0;
+        while (quietTurns < 3 && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            quietTurns = learnerRecord().idle() && gDB().connection().idle() ? quietTurns + 1 : 0;
+        }
     }
 
 private:

@@ -69,8 +69,6 @@ TestCase {
         {name: "phone and tablet", os: "android", minControl: 44, sizes: [
             "360x640", "390x844", "430x932", "640x360", "844x390", "932x430", "768x1024", "1024x768"]},
     ]
-    // The sanitizer build walks the corners of the grid only.
-    readonly property var reducedSizes: ["1024x600", "2560x1440", "360x640", "932x430", "768x1024"]
 
     property int pairsChecked: 0
 
@@ -195,10 +193,6 @@ TestCase {
         return out.concat(pushed)
     }
 
-    function sizesOf(system) {
-        return layoutProbe.reduced ? system.sizes.filter(s => reducedSizes.indexOf(s) >= 0) : system.sizes
-    }
-
     function playExam(page) {
         const exam = page.exam
         for (let n = 1; n <= exam.count; ++n) {
@@ -269,7 +263,7 @@ TestCase {
 
     function test_sweep(data) {
         Layout.os = data.system.os
-        const sizes = sizesOf(data.system)
+        const sizes = data.system.sizes
         const win = createTemporaryObject(windowComponent, testCase)
         verify(win)
         resize(win, sizes[0])
