@@ -59,8 +59,10 @@ private slots:
         DamagedDb::Generator generator(DamagedDb::fixedSeed, dir.path());
 
         std::vector<Outcome> outcomes;
-        outcomes.reserve(DamagedDb::casesToRun());
-        for (int n = 0; n < DamagedDb::casesToRun(); ++n) {
+        const QList<int> cases = DamagedDb::casesToRun();
+        QVERIFY(!cases.isEmpty());
+        outcomes.reserve(cases.size());
+        for (int n : cases) {
             Outcome o;
             o.c = generator.make(n);
             o.before = DamagedDb::digest(o.c.path);
@@ -131,7 +133,7 @@ private slots:
 
         for (const auto &[kind, count] : casesByKind)
             qInfo("%-22s %3d cases, %3d refused", qPrintable(kind), count, failedByKind[kind]);
-        qInfo("fuzz: %d cases from seed %u, %lld distinct error messages", DamagedDb::casesToRun(), DamagedDb::fixedSeed, qlonglong(errors.size()));
+        qInfo("fuzz: %lld cases from seed %u, %lld distinct error messages", qlonglong(outcomes.size()), DamagedDb::fixedSeed, qlonglong(errors.size()));
         QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 problems; the first:\n").arg(problems.size())
                                                 + problems.mid(0, 3).join(QStringLiteral("\n\n"))));
     }

@@ -211,7 +211,9 @@ private slots:
         QSet<QString> messages;
         int unitsFailed = 0, puzzlesFailed = 0;
 
-        for (int n = 0; n < DamagedDb::casesToRun(); ++n) {
+        const QList<int> cases = DamagedDb::casesToRun();
+        QVERIFY(!cases.isEmpty());
+        for (int n : cases) {
             const DamagedDb::Case c = generator.make(n);
             const QByteArray before = DamagedDb::digest(c.path);
             replaceGDB(KorvalinDB::atFile(c.path));
@@ -240,8 +242,8 @@ private slots:
                                     .arg(c.number)
                                     .arg(DamagedDb::kindName(c.kind), c.description.left(120), unit.routeName, letter, p));
         }
-        qInfo("fuzz: %d cases from seed %u; units that could not run: %d, puzzles: %d; %lld distinct messages",
-              DamagedDb::casesToRun(), DamagedDb::fixedSeed, unitsFailed, puzzlesFailed, qlonglong(messages.size()));
+        qInfo("fuzz: %lld cases from seed %u; units that could not run: %d, puzzles: %d; %lld distinct messages",
+              qlonglong(cases.size()), DamagedDb::fixedSeed, unitsFailed, puzzlesFailed, qlonglong(messages.size()));
         QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 problems; the first:\n").arg(problems.size())
                                                 + problems.mid(0, 5).join(u'\n')));
     }

@@ -30,9 +30,17 @@ bool write(const QString &path, const QByteArray &bytes)
 }
 } // namespace
 
-int DamagedDb::casesToRun()
+QList<int> DamagedDb::casesToRun()
 {
-    return qEnvironmentVariableIsSet("KORVALIN_FUZZ_REDUCED") ? kindCount * letterRows : caseCount;
+    const int count = qEnvironmentVariableIsSet("KORVALIN_FUZZ_REDUCED") ? kindCount * letterRows : caseCount;
+    int first = 0, step = 1;
+    const QStringList shard = qEnvironmentVariable("KORVALIN_FUZZ_SHARD").split(u'/');
+    if (shard.size() == 2 && shard[1].toInt() > 0 && shard[0].toInt() >= 0 && shard[0].toInt() < shard[1].toInt())
+        first = shard[0].toInt(), step = shard[1].toInt();
+    QList<int> numbers;
+    for (int n = first; n < count; n += step)
+        numbers.append(n);
+    return numbers;
 }
 
 QByteArray DamagedDb::digest(const QString &path)

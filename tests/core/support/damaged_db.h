@@ -15,10 +15,12 @@ namespace DamagedDb {
 // author's check and for the pages.
 inline constexpr quint32 fixedSeed = 17;
 inline constexpr int caseCount = 320;
-// The sanitizer build (KORVALIN_FUZZ_REDUCED) goes through the first 216
-// only: each kind still meets each of the 27 letters, and through them
-// every unit. All 320 take it past its time limit on a slow machine.
-int casesToRun();
+// The case numbers one process goes through, in order. The sanitizer build
+// (KORVALIN_FUZZ_REDUCED) goes through the first 216 only: each kind still
+// meets each of the 27 letters, and through them every unit. With
+// KORVALIN_FUZZ_SHARD="k/n" a process takes every n-th case from k, so that
+// n processes share the corpus and run side by side.
+QList<int> casesToRun();
 
 // SHA-256 of a file's bytes; empty when it cannot be read.
 QByteArray digest(const QString &path);
