@@ -1,7 +1,9 @@
 #include "app/app.h"
+#include "app/reminder_run.h"
 #include "platform/platform.h"
 #include "startup.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -10,6 +12,16 @@
 #endif
 
 Q_IMPORT_QML_PLUGIN(KorvalinPlugin)
+
+namespace {
+bool hasArgument(int argc, char *argv[], const char *name)
+{
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], name) == 0)
+            return true;
+    return false;
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -36,10 +48,19 @@ int main(int argc, char *argv[])
     // so the running window shows our icon. The user's data folders follow
     // the same name.
     Platform::nameApplication();
+    // The daily reminder needs no window, so no GUI: it starts faster, in
+    // less memory, and also where no display is.
+    if (hasArgument(argc, argv, "--remind")) {
+        QCoreApplication app(argc, argv);
+        prepareSqliteLoading();
+        return Reminder::run();
+    }
     QGuiApplication::setDesktopFileName(Platform::applicationId());
     QGuiApplication app(argc, argv);
     prepareSqliteLoading();
     App root;
+    // "Jetzt üben" on the reminder: today's round over the first page.
+    root.startTodayRound(hasArgument(argc, argv, "--today"));
     root.fitTo(QGuiApplication::primaryScreen());
     if (!root.build())
         return 1;
