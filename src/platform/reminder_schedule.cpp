@@ -39,8 +39,12 @@ QCoro::Task<QString> systemctl(QStringList args)
     co_return shown + QStringLiteral(": ") + (error.isEmpty() ? QStringLiteral("Fehler %1").arg(process.exitCode()) : error);
 }
 
-// Removes a file; false only when it is there and stays.
-bool removeFile(const QString &path) { return !QFileInfo::exists(path) || QFile::remove(path); }
+// Removes a file or link; false only when it is there and stays.
+bool removeFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return !(info.exists() || info.isSymLink()) || QFile::remove(path);
+}
 } // namespace
 
 ReminderSchedule::ReminderSchedule(QString program)
@@ -59,6 +63,12 @@ std::optional<QTime> ReminderSchedule::parseTime(const QString &text)
 
 QString ReminderSchedule::systemdFolder() { return configFolder() + QStringLiteral("/systemd/user"); }
 QString ReminderSchedule::autostartFolder() { return configFolder() + QStringLiteral("/autostart"); }
+
+QStringList ReminderSchedule::timerFiles() const
+{
+    return {systemdFolder() + QStringLiteral("/timers.target.wants/") + unitName() + QStringLiteral(".timer"),
+            timerFile(), serviceFile()};
+}
 
 QString ReminderSchedule::execLine() const
 {
@@ -160,8 +170,8 @@ QCoro::Task<ReminderSchedule::Result> ReminderSchedule::install(QTime time)
     }
     if (!systemd) {
         // A timer of an earlier session with systemd would remind twice.
-        removeFile(timerFile());
-        removeFile(serviceFile());
+        for (const QString &file : timerFiles())
+            removeFile(file);
         co_return Result{Kind::Autostart, {}};
     }
     removeFile(autostartFile());
@@ -188,11 +198,9 @@ QCoro::Task<ReminderSchedule::Result> ReminderSchedule::remove()
         // files still go below, and the reload forgets the timer.
         problem = co_await systemctl({QStringLiteral("disable"), QStringLiteral("--now"), unitName() + QStringLiteral(".timer")});
     }
-    // The enabling link, also where systemctl could not remove it.
-    const QString link = systemdFolder() + QStringLiteral("/timers.target.wants/") + unitName() + QStringLiteral(".timer");
-    QFile::remove(link);
     QStringList stayed;
-    for (const QString &file : {timerFile(), serviceFile(), autostartFile()})
+    // The enabling link too, also where systemctl could not remove it.
+    for (const QString &file : timerFiles() << autostartFile())
         if (!removeFile(file))
             stayed.append(QDir::toNativeSeparators(file));
     if (timer) {

@@ -53,6 +53,8 @@ public:
 
 private:
     QString execLine() const;
+    // The timer, its service and the link that enables it.
+    QStringList timerFiles() const;
 
     QString m_program;
 };
