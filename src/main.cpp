@@ -21,6 +21,15 @@ bool hasArgument(int argc, char *argv[], const char *name)
             return true;
     return false;
 }
+
+// The argument after `name`, or empty.
+QString argumentAfter(int argc, char *argv[], const char *name)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (qstrcmp(argv[i], name) == 0)
+            return QString::fromLocal8Bit(argv[i + 1]);
+    return QString();
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -54,6 +63,11 @@ int main(int argc, char *argv[])
         QCoreApplication app(argc, argv);
         prepareSqliteLoading();
         return Reminder::run();
+    }
+    if (hasArgument(argc, argv, "--reminder-on") || hasArgument(argc, argv, "--reminder-off")) {
+        QCoreApplication app(argc, argv);
+        prepareSqliteLoading();
+        return Reminder::configure(argumentAfter(argc, argv, "--reminder-on"), hasArgument(argc, argv, "--reminder-on"));
     }
     QGuiApplication::setDesktopFileName(Platform::applicationId());
     QGuiApplication app(argc, argv);

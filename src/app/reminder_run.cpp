@@ -2,8 +2,10 @@
 
 #include "platform/console.h"
 #include "platform/desktop_notification.h"
+#include "platform/reminder_schedule.h"
 #include "platform/tasks.h"
 #include "record/learner_record.h"
+#include "record/record_settings.h"
 #include "screens/welcome/today_state.h"
 
 #include <QCoreApplication>
@@ -118,4 +120,29 @@ int Reminder::run()
 {
     Tasks::runBlocking(remind());
     return 0;
+}
+
+int Reminder::configure(const QString &timeText, bool on)
+{
+    const std::optional<QTime> time = ReminderSchedule::parseTime(timeText);
+    if (on && !time) {
+        Console::line(QStringLiteral("Uhrzeit als HH:MM, zum Beispiel 18:00"));
+        return 2;
+    }
+    ReminderSchedule schedule;
+    const ReminderSchedule::Result result = Tasks::runBlocking(on ? schedule.install(*time) : schedule.remove());
+    if (on) {
+        // The options page shows the time from the record.
+        LearnerRecord &record = learnerRecord();
+        Tasks::runBlocking(record.setSetting(RecordSettings::reminderTime, ReminderSchedule::timeText(*time)));
+        record.close();
+    }
+    QString line;
+    switch (result.kind) {
+    case ReminderSchedule::Kind::Timer: line = QStringLiteral("Erinnerung täglich um %1").arg(ReminderSchedule::timeText(*time)); break;
+    case ReminderSchedule::Kind::Autostart: line = QStringLiteral("Erinnerung bei jeder Anmeldung"); break;
+    case ReminderSchedule::Kind::None: line = QStringLiteral("Keine Erinnerung eingerichtet"); break;
+    }
+    Console::line(result.problem.isEmpty() ? line : line + QStringLiteral(" – ") + result.problem);
+    return result.problem.isEmpty() && (result.kind != ReminderSchedule::Kind::None) == on ? 0 : 1;
 }

@@ -27,4 +27,9 @@ QString summary(int due);
 // The whole run; the exit code.
 int run();
 
+// `--reminder-on HH:MM` and `--reminder-off`: the options page's setting from
+// the command line (for administrators and the install test). Prints one
+// line; the exit code is 0 when it was done, 1 when not, 2 for a bad time.
+int configure(const QString &time, bool on);
+
 } // namespace Reminder
