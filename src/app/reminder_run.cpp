@@ -88,9 +88,11 @@ QCoro::Task<> remind()
         co_return;
     }
     DesktopNotification notification;
+    QList<DesktopNotification::Action> actions;
+    actions.append(DesktopNotification::Action{actionToday, QStringLiteral("Jetzt üben")});
     const QString failed = notification.send(QStringLiteral("Korvalin Trainer"), Reminder::summary(*due),
-                                             QStringLiteral("Du hast heute noch nicht geübt."),
-                                             {{actionToday, QStringLiteral("Jetzt üben")}}, serviceTimeoutMs);
+                                             QStringLiteral("Du hast heute noch nicht geübt."), actions,
+                                             serviceTimeoutMs);
     if (!failed.isEmpty()) {
         log(QStringLiteral("keine Benachrichtigung möglich – ") + failed);
         co_return;

@@ -176,9 +176,13 @@ QCoro::Task<ReminderSchedule::Result> ReminderSchedule::install(QTime time)
     }
     removeFile(autostartFile());
     // Reloaded first so that a changed time is read; restarted so that it counts now.
-    for (const QStringList &step : {QStringList{QStringLiteral("daemon-reload")},
-                                    QStringList{QStringLiteral("enable"), unitName() + QStringLiteral(".timer")},
-                                    QStringList{QStringLiteral("restart"), unitName() + QStringLiteral(".timer")}}) {
+    // (Lists named outside co_await: GCC 12 cannot build a braced list there.)
+    const QString timerUnitName = unitName() + QStringLiteral(".timer");
+    QList<QStringList> steps;
+    steps.append(QStringList(QStringLiteral("daemon-reload")));
+    steps.append(QStringList() << QStringLiteral("enable") << timerUnitName);
+    steps.append(QStringList() << QStringLiteral("restart") << timerUnitName);
+    for (const QStringList &step : std::as_const(steps)) {
         const QString problem = co_await systemctl(step);
         if (!problem.isEmpty()) {
             // Half set up helps nobody: what was written goes again.
@@ -196,15 +200,18 @@ QCoro::Task<ReminderSchedule::Result> ReminderSchedule::remove()
     if (timer) {
         // The link in timers.target.wants goes with it; failing that, the
         // files still go below, and the reload forgets the timer.
-        problem = co_await systemctl({QStringLiteral("disable"), QStringLiteral("--now"), unitName() + QStringLiteral(".timer")});
+        const QStringList disable = QStringList() << QStringLiteral("disable") << QStringLiteral("--now")
+                                                  << unitName() + QStringLiteral(".timer");
+        problem = co_await systemctl(disable);
     }
     QStringList stayed;
     // The enabling link too, also where systemctl could not remove it.
-    for (const QString &file : timerFiles() << autostartFile())
+    const QStringList files = timerFiles() << autostartFile();
+    for (const QString &file : files)
         if (!removeFile(file))
             stayed.append(QDir::toNativeSeparators(file));
     if (timer) {
-        const QString reload = co_await systemctl({QStringLiteral("daemon-reload")});
+        const QString reload = co_await systemctl(QStringList(QStringLiteral("daemon-reload")));
         if (problem.isEmpty())
             problem = reload;
     }

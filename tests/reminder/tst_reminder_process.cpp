@@ -2,6 +2,7 @@
 // bus this test runs in (dbus-run-session), with our notification server.
 #include "platform/platform.h"
 #include "record/learner_record.h"
+#include "resources/sqlite_api.h"
 #include "resources/sqlite_file.h"
 #include "support/fixture.h"
 #include "startup.h"

@@ -12,6 +12,8 @@ ReminderState::ReminderState(QObject *parent)
 
 ReminderState::~ReminderState() = default;
 
+void ReminderState::setRecord(LearnerRecord *record) { m_record = record; }
+
 LearnerRecord &ReminderState::record() const { return m_record ? *m_record : learnerRecord(); }
 
 bool ReminderState::available()

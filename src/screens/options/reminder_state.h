@@ -38,7 +38,7 @@ public:
     ~ReminderState() override;
 
     // Tests: another record or schedule than the program's.
-    void setRecord(LearnerRecord *record) { m_record = record; }
+    void setRecord(LearnerRecord *record);
     void setSchedule(std::shared_ptr<ReminderSchedule> schedule) { m_schedule = std::move(schedule); }
 
     // Reads the time from the record and what this computer has set up.
