@@ -1,3 +1,4 @@
+#include "platform/platform.h"
 #include "platform/reminder_schedule.h"
 #include "support/fake_user_session.h"
 #include "support/fixture.h"

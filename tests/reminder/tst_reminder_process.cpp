@@ -33,8 +33,7 @@ struct Run
 QByteArray hashOf(const QString &path)
 {
     QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
 }
 
 // Twelve cards of the box, each due by the given offset in days from today;
@@ -176,9 +175,13 @@ private slots:
         }
         // Read, never written: not migrated, kept aside or created.
         QCOMPARE(hashOf(m_recordPath), before);
-        QStringList filesAfter = QDir(QFileInfo(m_recordPath).absolutePath()).entryList(QDir::Files);
+        // A reader of a WAL file may leave its index, and an empty log, beside it.
+        const QDir folder(QFileInfo(m_recordPath).absolutePath());
+        QStringList filesAfter = folder.entryList(QDir::Files);
         filesAfter.removeAll(QStringLiteral("Lernstand.db-shm"));
-        QCOMPARE(filesAfter, filesBefore);
+        if (QFileInfo(folder.filePath(QStringLiteral("Lernstand.db-wal"))).size() == 0)
+            filesAfter.removeAll(QStringLiteral("Lernstand.db-wal"));
+        QVERIFY2(filesAfter == filesBefore, qPrintable(filesAfter.join(u' ')));
     }
 
     // Nobody to show it, or no bus at all: it ends quietly all the same.

@@ -34,10 +34,14 @@ class TestReminderState : public QObject
         return state;
     }
 
-    static void waitApplied(ReminderState &state)
+    // Does `change` and waits until the schedule has it: at once where no
+    // process runs, else on a later turn.
+    template<typename Change>
+    static void applied(ReminderState &state, Change change)
     {
-        QSignalSpy applied(&state, &ReminderState::applied);
-        QVERIFY(applied.wait(10000));
+        QSignalSpy spy(&state, &ReminderState::applied);
+        change();
+        QVERIFY(spy.size() == 1 || spy.wait(10000));
     }
 
 private slots:
@@ -66,24 +70,23 @@ private slots:
     {
         FakeUserSession session(true);
         auto state = opened();
-        state->setOn(true);
-        QVERIFY(state->busy());
-        waitApplied(*state);
+        applied(*state, [&] {
+            state->setOn(true);
+            QVERIFY(state->busy());
+        });
         QVERIFY(state->on());
         QCOMPARE(state->statusText(), QStringLiteral("Erinnerung täglich um 18:00"));
 
-        state->later();
-        waitApplied(*state);
+        applied(*state, [&] { state->later(); });
         QCOMPARE(state->statusText(), QStringLiteral("Erinnerung täglich um 18:30"));
-        QVERIFY(contents(session.configHome() + QStringLiteral("/systemd/user/korvalin-trainer-reminder.timer"))
-                    .contains("OnCalendar=*-*-* 18:30:00"));
+        const QByteArray timer = contents(session.configHome() + QStringLiteral("/systemd/user/korvalin-trainer-reminder.timer"));
+        QVERIFY2(timer.contains("OnCalendar=*-*-* 18:30:00"), timer.constData());
 
         state = opened();
         QVERIFY(state->on());
         QCOMPARE(state->timeText(), QStringLiteral("18:30"));
 
-        state->setOn(false);
-        waitApplied(*state);
+        applied(*state, [&] { state->setOn(false); });
         QVERIFY(!state->on());
         QCOMPARE(state->statusText(), QStringLiteral("Keine Erinnerung eingerichtet."));
         QCOMPARE(session.configFiles(), QStringList());
@@ -140,8 +143,7 @@ private slots:
         if (!failing.isEmpty())
             session.failVerb(failing);
         const auto state = opened();
-        state->setOn(true);
-        waitApplied(*state);
+        applied(*state, [&] { state->setOn(true); });
         QCOMPARE(state->on(), on);
         QCOMPARE(state->timeUsed(), systemd);
         QCOMPARE(state->statusText(), status);

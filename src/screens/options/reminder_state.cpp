@@ -77,7 +77,10 @@ void ReminderState::apply()
     emit changed();
     // The schedule is held by the task too: the page may close meanwhile.
     auto step = [](std::shared_ptr<ReminderSchedule> schedule, bool on, QTime time) -> QCoro::Task<ReminderSchedule::Result> {
-        co_return on ? co_await schedule->install(time) : co_await schedule->remove();
+        // Not one conditional expression: GCC 12 evaluates both of its co_awaits.
+        if (on)
+            co_return co_await schedule->install(time);
+        co_return co_await schedule->remove();
     };
     Tasks::start(
         step(m_schedule, m_on, m_time), this,
