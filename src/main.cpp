@@ -1,14 +1,20 @@
 #include "app/app.h"
-#include "app/reminder_run.h"
 #include "platform/platform.h"
 #include "startup.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QtQml/qqmlextensionplugin.h>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+#endif
+#if defined(Q_OS_LINUX)
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #endif
 
 Q_IMPORT_QML_PLUGIN(KorvalinPlugin)
@@ -22,13 +28,18 @@ bool hasArgument(int argc, char *argv[], const char *name)
     return false;
 }
 
-// The argument after `name`, or empty.
-QString argumentAfter(int argc, char *argv[], const char *name)
+// The reminder and its command-line setting run in `korvalin-remind` beside
+// this program: without Qt Quick and Qt Gui loaded, it needs a third of the
+// memory. Replaces this process; returns only when that fails.
+int handOverToReminder(char *argv[])
 {
-    for (int i = 1; i + 1 < argc; ++i)
-        if (qstrcmp(argv[i], name) == 0)
-            return QString::fromLocal8Bit(argv[i + 1]);
-    return QString();
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::string helper = (error ? std::filesystem::path(argv[0]) : self).parent_path() / "korvalin-remind";
+    argv[0] = const_cast<char *>(helper.c_str());
+    execv(helper.c_str(), argv);
+    std::fprintf(stderr, "Erinnerung: %s lässt sich nicht starten: %s\n", helper.c_str(), std::strerror(errno));
+    return 0; // quietly, as the reminder itself ends when it cannot remind
 }
 } // namespace
 
@@ -57,18 +68,11 @@ int main(int argc, char *argv[])
     // so the running window shows our icon. The user's data folders follow
     // the same name.
     Platform::nameApplication();
-    // The daily reminder needs no window, so no GUI: it starts faster, in
-    // less memory, and also where no display is.
-    if (hasArgument(argc, argv, "--remind")) {
-        QCoreApplication app(argc, argv);
-        prepareSqliteLoading();
-        return Reminder::run();
-    }
-    if (hasArgument(argc, argv, "--reminder-on") || hasArgument(argc, argv, "--reminder-off")) {
-        QCoreApplication app(argc, argv);
-        prepareSqliteLoading();
-        return Reminder::configure(argumentAfter(argc, argv, "--reminder-on"), hasArgument(argc, argv, "--reminder-on"));
-    }
+#if defined(Q_OS_LINUX)
+    if (hasArgument(argc, argv, "--remind") || hasArgument(argc, argv, "--reminder-on")
+        || hasArgument(argc, argv, "--reminder-off"))
+        return handOverToReminder(argv);
+#endif
     QGuiApplication::setDesktopFileName(Platform::applicationId());
     QGuiApplication app(argc, argv);
     prepareSqliteLoading();

@@ -8,7 +8,9 @@
 
 class LearnerRecord;
 
-// `korvalin-trainer --remind`, started by the daily timer: no window. Reads
+// `korvalin-trainer --remind`, started by the daily timer: no window. The
+// program hands it to `korvalin-remind` beside it, which links neither Qt
+// Quick nor Qt Gui, so the reminder loads and touches a third of the memory. Reads
 // the learner's record without changing it and, only when cards are due and
 // nothing was practised today, shows one desktop notification whose action
 // "Jetzt üben" starts `korvalin-trainer --today`. Whatever stands in the way
@@ -23,6 +25,9 @@ QCoro::Task<std::optional<int>> dueToday(LearnerRecord &record, QDateTime now);
 
 // "Heute sind 12 Karten fällig", "Heute ist 1 Karte fällig"
 QString summary(int due);
+
+// The program beside this one, which "Jetzt üben" starts and the schedule runs.
+QString trainerPath();
 
 // The whole run; the exit code.
 int run();

@@ -54,7 +54,7 @@ void listen(DesktopNotification &notification)
     QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
     loop.exec();
     if (practise) {
-        const bool started = QProcess::startDetached(QCoreApplication::applicationFilePath(), {QStringLiteral("--today")});
+        const bool started = QProcess::startDetached(Reminder::trainerPath(), {QStringLiteral("--today")});
         log(started ? QStringLiteral("„Jetzt üben“ – das Programm startet.")
                     : QStringLiteral("„Jetzt üben“ – das Programm lässt sich nicht starten."));
     }
@@ -113,6 +113,11 @@ QCoro::Task<std::optional<int>> Reminder::dueToday(LearnerRecord &record, QDateT
     co_return state.dueCount();
 }
 
+QString Reminder::trainerPath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/korvalin-trainer");
+}
+
 QString Reminder::summary(int due)
 {
     return due == 1 ? QStringLiteral("Heute ist 1 Karte fällig") : QStringLiteral("Heute sind %1 Karten fällig").arg(due);
@@ -131,7 +136,7 @@ int Reminder::configure(const QString &timeText, bool on)
         Console::line(QStringLiteral("Uhrzeit als HH:MM, zum Beispiel 18:00"));
         return 2;
     }
-    ReminderSchedule schedule;
+    ReminderSchedule schedule(trainerPath());
     const ReminderSchedule::Result result = Tasks::runBlocking(on ? schedule.install(*time) : schedule.remove());
     if (on) {
         // The options page shows the time from the record.
