@@ -3,11 +3,14 @@
 #include "platform.h"
 
 #include <QCoreApplication>
+#include <QtCore/qtcore-config.h>
+#if QT_CONFIG(process)
 #include <QCoro/QCoroProcess>
+#include <QProcess>
+#endif
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -23,6 +26,10 @@ QString configFolder() { return QStandardPaths::writableLocation(QStandardPaths:
 // Runs `systemctl --user ARGS`; empty when it succeeded, else its reason.
 QCoro::Task<QString> systemctl(QStringList args)
 {
+#if !QT_CONFIG(process)
+    // iOS has no processes to start; no schedule is offered there.
+    co_return QStringLiteral("systemctl ") + args.join(u' ') + QStringLiteral(": keine Prozesse auf diesem System");
+#else
     args.prepend(QStringLiteral("--user"));
     QProcess process;
     const QString shown = QStringLiteral("systemctl ") + args.join(u' ');
@@ -37,6 +44,7 @@ QCoro::Task<QString> systemctl(QStringList args)
         co_return QString();
     const QString error = QString::fromLocal8Bit(process.readAllStandardError()).trimmed().section(u'\n', 0, 0);
     co_return shown + QStringLiteral(": ") + (error.isEmpty() ? QStringLiteral("Fehler %1").arg(process.exitCode()) : error);
+#endif
 }
 
 // Removes a file or link; false only when it is there and stays.
