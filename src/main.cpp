@@ -8,8 +8,40 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(Q_OS_LINUX)
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#endif
 
 Q_IMPORT_QML_PLUGIN(KorvalinPlugin)
+
+namespace {
+bool hasArgument(int argc, char *argv[], const char *name)
+{
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], name) == 0)
+            return true;
+    return false;
+}
+
+// The reminder and its command-line setting run in `korvalin-remind` beside
+// this program: without Qt Quick and Qt Gui loaded, it needs a third of the
+// memory. Replaces this process; returns only when that fails.
+int handOverToReminder(char *argv[])
+{
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::string helper = (error ? std::filesystem::path(argv[0]) : self).parent_path() / "korvalin-remind";
+    argv[0] = const_cast<char *>(helper.c_str());
+    execv(helper.c_str(), argv);
+    std::fprintf(stderr, "Erinnerung: %s lässt sich nicht starten: %s\n", helper.c_str(), std::strerror(errno));
+    return 0; // quietly, as the reminder itself ends when it cannot remind
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -36,10 +68,17 @@ int main(int argc, char *argv[])
     // so the running window shows our icon. The user's data folders follow
     // the same name.
     Platform::nameApplication();
+#if defined(Q_OS_LINUX)
+    if (hasArgument(argc, argv, "--remind") || hasArgument(argc, argv, "--reminder-on")
+        || hasArgument(argc, argv, "--reminder-off"))
+        return handOverToReminder(argv);
+#endif
     QGuiApplication::setDesktopFileName(Platform::applicationId());
     QGuiApplication app(argc, argv);
     prepareSqliteLoading();
     App root;
+    // "Jetzt üben" on the reminder: today's round over the first page.
+    root.startTodayRound(hasArgument(argc, argv, "--today"));
     root.fitTo(QGuiApplication::primaryScreen());
     if (!root.build())
         return 1;

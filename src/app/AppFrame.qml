@@ -9,6 +9,8 @@ ExamUnitProvider {
 
     readonly property alias stack: routeStack
     property alias screenFolder: routeStack.screenFolder
+    // The first page opens today's round of the card box over itself.
+    property bool todayRound: false
 
     // The pages end above a notice, so it never hides a page's controls.
     RouteStack {
@@ -18,7 +20,11 @@ ExamUnitProvider {
         anchors.top: parent.top
         anchors.bottom: notice.visible ? notice.top : parent.bottom
         anchors.bottomMargin: notice.visible ? notice.anchors.margins : 0
-        Component.onCompleted: openRoute("/", StackView.Immediate)
+        Component.onCompleted: {
+            const first = openRoute("/", StackView.Immediate)
+            if (frame.todayRound && typeof first.openToday === "function")
+                first.openToday()
+        }
     }
 
     RecordNoticeBanner {

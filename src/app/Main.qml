@@ -7,9 +7,12 @@ Window {
     id: window
     visible: true
     color: Theme.board
+    // Set by App: the first page opens today's round at once.
+    property bool todayRound: false
 
     AppFrame {
         anchors.fill: parent
         focus: true
+        todayRound: window.todayRound
     }
 }

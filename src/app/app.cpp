@@ -97,6 +97,8 @@ bool App::build()
     QVariantMap initial{{QStringLiteral("width"), fit.size.width()}, {QStringLiteral("height"), fit.size.height()}};
     if (fit.maximized)
         initial.insert(QStringLiteral("visibility"), int(QWindow::Maximized));
+    if (m_todayRound)
+        initial.insert(QStringLiteral("todayRound"), true);
     m_engine.setInitialProperties(initial);
     m_engine.load(QUrl(QStringLiteral("qrc:/Korvalin/app/Main.qml")));
     QQuickWindow *root = window();

@@ -20,6 +20,8 @@ public:
     // Before build(): the window opens fitted to this screen's free area.
     // Without it, at the layout mode's intended size.
     void fitTo(const QScreen *screen);
+    // Before build(): the first page opens today's round of the card box at once.
+    void startTodayRound(bool start) { m_todayRound = start; }
     // Returns false when the window could not be made.
     bool build();
     QQmlApplicationEngine &engine() { return m_engine; }
@@ -33,4 +35,5 @@ public:
 private:
     QQmlApplicationEngine m_engine;
     const QScreen *m_screen = nullptr;
+    bool m_todayRound = false;
 };

@@ -34,7 +34,9 @@ void LearnerRecord::ensureOpen()
 {
     if (m_state != State::Closed)
         return;
-    RecordOpening opening = openRecordFile(m_path, m_clock(), m_migrations); // throws only when busy
+    // Both throw only when busy.
+    RecordOpening opening = m_readingOnly ? openRecordFileForReading(m_path, m_migrations)
+                                          : openRecordFile(m_path, m_clock(), m_migrations);
     switch (opening.outcome) {
     case RecordOpening::Outcome::Open:
         m_file = std::move(opening.file);
@@ -43,6 +45,8 @@ void LearnerRecord::ensureOpen()
     case RecordOpening::Outcome::ReadOnly:
         m_file = std::move(opening.file);
         m_state = State::ReadOnly;
+        if (m_readingOnly)
+            break;
         raise(Notice::CannotSave,
               QStringLiteral("Dein Lernstand kann gelesen, aber nicht gespeichert werden: Die Datei oder ihr Ordner ist "
                              "schreibgeschützt. Was du jetzt übst, wird nicht gespeichert."),

@@ -47,6 +47,11 @@ public:
     static QString defaultPath();
     const QString &path() const { return m_path; }
 
+    // Before the first operation: the file is only read, never created,
+    // migrated, kept aside or written (see openRecordFileForReading), and
+    // reading it only raises no notice.
+    void setReadingOnly() { m_readingOnly = true; }
+
     // Tests only, before the first operation: the schema steps to apply.
     void setMigrations(QList<RecordMigration> migrations) { m_migrations = std::move(migrations); }
 
@@ -150,6 +155,7 @@ private:
     std::unique_ptr<SqliteFile> m_file;
     TurnQueue<Job> m_queue;
     bool m_closing = false;
+    bool m_readingOnly = false;
     QList<NoticeText> m_notices;
 };
 

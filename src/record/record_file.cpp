@@ -144,6 +144,7 @@ bool openForReading(const QString &path, const QList<RecordMigration> &migration
         } catch (const SqliteError &e) {
             if (isBusy(e.code()))
                 throw;
+            result.problem = problemText(path, e.code());
             if (isDamage(e.code()))
                 return false;
         }
@@ -206,6 +207,18 @@ QString keptAsideName(const QString &path, const QDateTime &now)
     for (int n = 2; QFileInfo::exists(candidate) || QFileInfo::exists(candidate + QStringLiteral("-wal")); ++n)
         candidate = stem + u'-' + QString::number(n) + suffix;
     return candidate;
+}
+
+RecordOpening openRecordFileForReading(const QString &path, const QList<RecordMigration> &migrations)
+{
+    RecordOpening result;
+    if (!QFileInfo(path).isFile()) {
+        result.problem = QStringLiteral("%1 – keine Datei").arg(QDir::toNativeSeparators(path));
+        return result;
+    }
+    if (!openForReading(path, migrations, result))
+        result.outcome = RecordOpening::Outcome::Unusable;
+    return result;
 }
 
 RecordOpening openRecordFile(const QString &path, const QDateTime &now, const QList<RecordMigration> &migrations)

@@ -32,6 +32,13 @@ struct RecordOpening
 RecordOpening openRecordFile(const QString &path, const QDateTime &now,
                              const QList<RecordMigration> &migrations = recordMigrations());
 
+// Opens the record only to read it, for a process that must leave it as it
+// is: never creates, keeps aside, migrates or writes. A missing or damaged
+// file is Unusable, with the reason in `problem`. Throws SqliteError only
+// for a busy file.
+RecordOpening openRecordFileForReading(const QString &path,
+                                       const QList<RecordMigration> &migrations = recordMigrations());
+
 // Brings an open file from version `from` to the last step's, one
 // transaction per step. Throws SqliteError; a failed step is rolled back.
 void applyMigrations(SqliteFile &file, int from, const QList<RecordMigration> &migrations = recordMigrations());

@@ -24,6 +24,10 @@ inline const RecordSetting<QString> cardBoxRounds{QLatin1String("zettelkasten_ru
 inline const RecordSetting<QString> examLastDraw{QLatin1String("pruefung_letzte_ziehung"), QString(), true};
 // "Ton": whether the letters' names are spoken.
 inline const RecordSetting<bool> sound{QLatin1String("ton"), true};
+// "Tägliche Erinnerung": the time of day, "HH:MM". Whether it is on is what
+// this computer has set up, not kept here: a record carried elsewhere
+// brings no schedule along.
+inline const RecordSetting<QString> reminderTime{QLatin1String("erinnerung_uhrzeit"), QStringLiteral("18:00")};
 
 inline QStringList forgottenByReset() { return {cardBoxRounds.key, examLastDraw.key}; }
 

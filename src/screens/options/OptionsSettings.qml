@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Korvalin
 
-// The settings: the round size of the card box, sound, and resetting the record.
+// The settings: the round size of the card box, sound, the daily reminder,
+// and resetting the record.
 OptionsSection {
     id: section
     objectName: "settings"
@@ -56,6 +57,12 @@ OptionsSection {
 
     Item { width: 1; height: section.textSize * 0.4 }
     OptionsSoundSetting {
+        textSize: section.textSize
+        onFocusMoved: (item) => section.focusMoved(item)
+    }
+
+    Item { width: 1; height: section.textSize * 0.4 }
+    OptionsReminderSetting {
         textSize: section.textSize
         onFocusMoved: (item) => section.focusMoved(item)
     }

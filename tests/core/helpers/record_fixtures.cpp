@@ -75,6 +75,16 @@ QCoro::Task<bool> RecordFixtures::fill(LearnerRecord &record, QString kind, QDat
         const QList<std::pair<int, int>> scores{{15, 5}, {19, 4}, {22, 3}, {21, 3}, {25, 2}, {24, 2}, {27, 2}, {29, 1}};
         for (int i = 0; i < scores.size(); ++i)
             exams.append({dayAt(now, -26 + 3 * i, 17), scores[i].first, 30, scores[i].second, {}});
+    } else if (kind == QLatin1String("year")) {
+        // A year of daily practice: 10 000 answers up to yesterday, and the
+        // 27 letters' meaning cards, a dozen of them due today.
+        for (int i = 0; i < Hebrew::letters.size(); ++i)
+            cards.append(card(Hebrew::letters.mid(i, 1), QStringLiteral("bedeutung"), 2, i < 12 ? 1 : 0, now));
+        for (int i = 0; i < 10000; ++i) {
+            const QString l = Hebrew::letters.mid(i % Hebrew::letters.size(), 1);
+            answers.append({l, QStringLiteral("hebr_buchstabe"), QStringLiteral("zahl"), i % 4 != 0,
+                            dayAt(now, -1 - (i % 365), 8 + i % 12)});
+        }
     } else {
         co_return false;
     }

@@ -7,7 +7,7 @@
 //   korvalin-record-writer FILE TAG COUNT     (COUNT 0: until killed)
 //   korvalin-record-writer --load FILE SAVED
 //   korvalin-record-writer FILE --fixture KIND   fills a record to look at
-//       (due, done or full: see record_fixtures.h), relative to now
+//       (due, done, full or year: see record_fixtures.h), relative to now
 //   korvalin-record-writer FILE --look        what a learner's pages would get:
 //       "cards N", "canSave 0|1", "reset 0|1", "cards N" again; notices on stderr
 //
@@ -62,7 +62,7 @@ int main(int argc, char *argv[])
         const bool known = Tasks::runBlocking(RecordFixtures::fill(record, args.at(3), QDateTime::currentDateTime()));
         record.close();
         if (!known)
-            std::fputs("unknown fixture: due, done or full\n", stderr);
+            std::fputs("unknown fixture: due, done, full or year\n", stderr);
         return known ? 0 : 2;
     }
     if (args.size() != 4 && !looking) {
