@@ -164,16 +164,10 @@ TestCase {
         tryCompare(frame.stack, "depth", 2)
     }
 
-    // A round of a weak letter, started here, ends back on the option form.
-    function test_practiseEndsOnTheForm() {
-        const frame = openFrame()
-        if (takeAnExam(frame) === 0)
-            skip("the exam had no wrong answer")
-        const page = openOptions(frame)
-        const practise = Items.descendants(page, "practiseButton")[0]
-        reveal(page, practise, testCase.Window.window)
-        tryVerify(() => frame.stack.busy === false)
-        mouseClick(practise)
+    // A round ends where it was started, also with the option form further
+    // down the stack: a weak letter's on the Lernstand, a letter view's on
+    // that letter.
+    function playToTheEnd(frame) {
         tryCompare(frame.stack, "busy", false)
         const box = frame.stack.currentItem
         compare(box.objectName, "CardBoxScreen")
@@ -182,10 +176,37 @@ TestCase {
             box.boxState.pick(0)
             box.boxState.weiter()
         }
-        compare(Items.one(box, "backToMenu").text, "Zurück zur Auswahl")
-        mouseClick(Items.one(box, "backToMenu"))
+        return Items.one(box, "backToMenu")
+    }
+    function test_practiseEndsWhereItStarted() {
+        const frame = openFrame()
+        if (takeAnExam(frame) === 0)
+            skip("the exam had no wrong answer")
+        const page = openOptions(frame)
+        const practise = Items.descendants(page, "practiseButton")[0]
+        reveal(page, practise, testCase.Window.window)
+        tryVerify(() => frame.stack.busy === false)
+        mouseClick(practise)
+        let back = playToTheEnd(frame)
+        compare(back.text, "Zurück zum Lernstand")
+        mouseClick(back)
         tryCompare(frame.stack, "busy", false)
-        compare(frame.stack.currentItem.objectName, "TrainingOrTestSelectionScreen")
+        compare(frame.stack.currentItem, page)
+
+        const tile = Items.descendants(page, "letterTile")[0]
+        reveal(page, tile, testCase.Window.window)
+        mouseClick(tile)
+        tryCompare(frame.stack, "busy", false)
+        const view = frame.stack.currentItem
+        compare(view.objectName, "LetterProgressScreen")
+        tryVerify(() => !view.progress.loading)
+        const button = Items.one(view, "practiseLetterButton")
+        mouseClick(button)
+        back = playToTheEnd(frame)
+        compare(back.text, "Zurück zum Buchstaben")
+        mouseClick(back)
+        tryCompare(frame.stack, "busy", false)
+        compare(frame.stack.currentItem, view)
     }
 
     // A window of the page's own size, so that phone sizes are drawn whole.
