@@ -45,7 +45,7 @@ void LearnerRecord::ensureOpen()
         m_state = State::ReadOnly;
         raise(Notice::CannotSave,
               QStringLiteral("Dein Lernstand kann gelesen, aber nicht gespeichert werden: Die Datei oder ihr Ordner ist "
-                             "schreibgeschützt. Was du jetzt übst, wird nicht gespeichert."),
+                             "schreibgeschützt. Was Du jetzt übst, wird nicht gespeichert."),
               opening.problem);
         break;
     case RecordOpening::Outcome::Newer:

@@ -530,8 +530,9 @@ QString guideHtml(const LetterData &data)
                         "kleine Schilder (Chips). Die Reihe lässt sich wischen oder mit den beiden Pfeilen "
                         "weiterschieben.</td></tr>");
     h += QStringLiteral("<tr><td></td><td>Ziehe den richtigen Chip in den Rahmen. Ohne Ziehen geht es auch: Tippe "
-                        "den Chip einfach an, dann wird er in den Rahmen gelegt. Ein richtiger Wert wird grün, und "
-                        "<b>„Nächster Aspekt“</b> führt Dich zum nächsten Merkmal.</td></tr>");
+                        "den Chip einfach an, dann wird er in den Rahmen gelegt. Ein richtiger Wert bleibt weiß umrandet "
+                        "im Rahmen stehen, und <b>„Nächster Aspekt“</b> führt Dich zum nächsten Merkmal. Erst wenn "
+                        "alle Merkmale stehen, wird der Rahmen grün.</td></tr>");
     h += QStringLiteral("<tr><td><img src=\"trash\" width=\"48\" height=\"48\"></td><td>"
                         "Ein falscher Wert bleibt rot im Rahmen liegen. Ziehe ihn in den Papierkorb (oder wähle "
                         "ihn aus und drücke die Entf-Taste), dann ist der Platz wieder frei für einen neuen "

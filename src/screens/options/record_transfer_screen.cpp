@@ -68,14 +68,14 @@ QString RecordTransferState::summaryOf(const RecordTransfer &result)
     QStringList parts;
     const std::tuple<int, const char *, const char *> counts[] = {{a.units, "Einheit", "Einheiten"},
                                                                   {a.answers, "Antwort", "Antworten"},
-                                                                  {a.puzzles, "Rätsel", "Rätsel"},
+                                                                  {a.puzzles, "Puzzle", "Puzzles"},
                                                                   {a.exams, "Prüfung", "Prüfungen"},
                                                                   {a.cards, "Karte", "Karten"}};
     for (const auto &[n, one, many] : counts)
         if (n > 0)
             parts.append(counted(n, one, many));
     if (parts.isEmpty())
-        return QStringLiteral("Nichts Neues: alles aus dieser Datei ist schon in deinem Lernstand.");
+        return QStringLiteral("Nichts Neues: alles aus dieser Datei ist schon in Deinem Lernstand.");
     return parts.join(QStringLiteral(", ")) + QStringLiteral(" übernommen.");
 }
 
