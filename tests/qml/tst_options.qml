@@ -164,6 +164,23 @@ TestCase {
         tryCompare(frame.stack, "depth", 2)
     }
 
+    // After a file dialog, picked or not, Escape still leaves the page.
+    function test_escapeLeavesAfterAFileDialog() {
+        const frame = openFrame()
+        const page = openOptions(frame)
+        for (const name of ["loadRecordButton", "saveRecordButton"]) {
+            reveal(page, Items.one(page, name), testCase.Window.window)
+            mouseClick(Items.one(page, name))
+            const dialog = name === "loadRecordButton" ? page.fileDialogs.loadDialog : page.fileDialogs.saveDialog
+            tryCompare(dialog, "visible", true)
+            dialog.reject()
+            tryCompare(dialog, "visible", false)
+        }
+        keyClick(Qt.Key_Escape)
+        tryCompare(frame.stack, "busy", false)
+        compare(frame.stack.currentItem.objectName, "TrainingOrTestSelectionScreen")
+    }
+
     // A round ends where it was started, also with the option form further
     // down the stack: a weak letter's on the Lernstand, a letter view's on
     // that letter.
@@ -294,5 +311,6 @@ TestCase {
         verify(Items.one(page, "transferDetail").text.length > 0)
         grabAt(win, shots, "refused", () => view.ensureVisible(Items.one(page, "transferDetail")))
         compare(Items.descendants(page, "examEntry").length, examsShown)
+
     }
 }
