@@ -240,7 +240,7 @@ private slots:
         QCOMPARE(box->round()->total, 20);
         QSet<QString> asked;
         while (box->view() == View::Question) {
-            asked.insert(box->task() + box->askedText());
+            asked.insert((box->listening() ? box->spokenLetter() : box->task()) + box->askedText());
             answer(*box, true);
         }
         QCOMPARE(box->view(), View::Finished);

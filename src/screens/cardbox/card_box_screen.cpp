@@ -320,9 +320,10 @@ QString CardBoxScreenState::headline() const
     case View::NothingDue:
         if (m_cards.isEmpty())
             return QStringLiteral("Zu diesen Buchstaben gibt es keine Karten.");
-        // Other aspects may still have cards due today: only today's round can say none are.
-        return m_today ? QStringLiteral("Heute sind keine Karten fällig.")
-                       : QStringLiteral("In dieser Auswahl ist heute keine Karte fällig.");
+        // Cards of other aspects may still be today's work: then only this choice is done.
+        if (m_today || TodaysWork::round(m_stored, m_deck->keys(CardBox::aspects()), m_sound, now()).isEmpty())
+            return QStringLiteral("Heute sind keine Karten fällig.");
+        return QStringLiteral("In dieser Auswahl ist heute keine Karte fällig.");
     case View::Failed: return QStringLiteral("Der Zettelkasten konnte nicht geöffnet werden.");
     default: return QString();
     }
