@@ -62,9 +62,48 @@ void LearnerRecord::ensureOpen()
     }
     if (!opening.keptAsidePath.isEmpty())
         raise(Notice::KeptAside,
-              QStringLiteral("Dein gespeicherter Lernstand war beschädigt. Ein neuer Lernstand wurde begonnen; "
-                             "die alte Datei ist aufbewahrt unter:"),
+              QStringLiteral("Dein gespeicherter Lernstand war beschädigt. Ein neuer Lernstand wurde begonnen. ")
+                  + rescue(opening.keptAsidePath) + QStringLiteral(" Die alte Datei ist aufbewahrt unter:"),
               QDir::toNativeSeparators(opening.keptAsidePath));
+}
+
+QString LearnerRecord::rescue(const QString &keptAside)
+{
+    RecordTransfer::Counts saved;
+    if (m_state == State::Open) {
+        const ForeignRecord readable = salvageRecord(keptAside);
+        try {
+            m_file->execute(QStringLiteral("BEGIN IMMEDIATE"));
+            saved = mergeRecord(*m_file, readable);
+            m_file->execute(QStringLiteral("COMMIT"));
+        } catch (const SqliteError &) {
+            saved = {};
+            try {
+                m_file->execute(QStringLiteral("ROLLBACK"));
+            } catch (const SqliteError &) {
+                // Rolled back by SQLite already.
+            }
+        }
+    }
+    const auto counted = [](int n, const char *one, const char *many) {
+        return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n == 1 ? one : many));
+    };
+    QStringList parts;
+    if (saved.units > 0)
+        parts.append(counted(saved.units, "Einheit", "Einheiten"));
+    if (saved.answers > 0)
+        parts.append(counted(saved.answers, "Antwort", "Antworten"));
+    if (saved.cards > 0)
+        parts.append(counted(saved.cards, "Karte", "Karten"));
+    if (saved.puzzles > 0)
+        parts.append(counted(saved.puzzles, "Puzzle", "Puzzles"));
+    if (saved.exams > 0)
+        parts.append(counted(saved.exams, "Prüfung", "Prüfungen"));
+    if (parts.isEmpty())
+        return QStringLiteral("Aus der alten Datei ließ sich nichts retten.");
+    const QString last = parts.takeLast();
+    return (parts.isEmpty() ? last : parts.join(QStringLiteral(", ")) + QStringLiteral(" und ") + last)
+           + QStringLiteral(" gerettet.");
 }
 
 bool LearnerRecord::run(Job &job)

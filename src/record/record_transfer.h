@@ -63,6 +63,11 @@ constexpr qint64 maxForeignRecordBytes = 256ll * 1024 * 1024;
 // RecordRefused.
 ForeignRecord readForeignRecord(const QString &path);
 
+// What can still be read of a damaged record of ours (kept aside): every
+// row of its tables that SQLite can reach and whose values pass the same
+// checks as a chosen file's; the rest is left behind. Never throws.
+ForeignRecord salvageRecord(const QString &path);
+
 // Adds to `record` (inside the caller's write transaction) what `foreign`
 // has and it lacks. A row is identified by its content, not its id: a row
 // found n times here and m times there is kept max(n, m) times, so merging
