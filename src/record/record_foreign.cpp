@@ -49,7 +49,7 @@ QList<QVariantList> readTable(SqliteFile &file, const char *table, std::initiali
         for (const Column &c : columns) {
             const QString type = row.value(n + i).toString();
             if (type != QLatin1String(c.type) && !(c.nullable && type == QLatin1String("null")))
-                refuse(Outcome::BadValues, QStringLiteral("%1.%2 holds a value of type %3")
+                refuse(Outcome::BadValues, QStringLiteral("%1.%2 enthält einen Wert vom Typ %3")
                                                .arg(QLatin1String(table), QLatin1String(c.name), type));
             ++i;
         }
@@ -120,7 +120,7 @@ void check(bool good, const char *table, const char *what)
 QString name(const QVariant &value, const char *table)
 {
     const QString text = value.toString();
-    check(!text.trimmed().isEmpty() && text.size() <= longestName, table, "an empty or overlong name");
+    check(!text.trimmed().isEmpty() && text.size() <= longestName, table, "ein leerer oder zu langer Name");
     return text;
 }
 
@@ -129,14 +129,14 @@ QDateTime timeValue(const QVariant &value, const char *table)
     if (value.isNull())
         return {};
     const qint64 ms = value.toLongLong();
-    check(ms >= earliestTime && ms < latestTime, table, "a time before 2000 or after 2200");
+    check(ms >= earliestTime && ms < latestTime, table, "eine Zeit vor 2000 oder nach 2200");
     return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
 }
 
 int count(const QVariant &value, const char *table, qint64 most = 1000000)
 {
     const qint64 n = value.toLongLong();
-    check(n >= 0 && n <= most, table, "a count out of range");
+    check(n >= 0 && n <= most, table, "eine Anzahl außerhalb des Möglichen");
     return int(n);
 }
 
@@ -177,14 +177,14 @@ void readRows(const Rows &rows, ForeignRecord &r)
               [&](const QVariantList &row) {
         UnitResult u{name(row[0], "unit_results"), timeValue(row[1], "unit_results"), timeValue(row[2], "unit_results"),
                      count(row[3], "unit_results"), count(row[4], "unit_results")};
-        check(u.correct <= u.total, "unit_results", "more right answers than questions");
-        check(u.finishedAt >= u.startedAt, "unit_results", "finished before it started");
+        check(u.correct <= u.total, "unit_results", "mehr richtige Antworten als Fragen");
+        check(u.finishedAt >= u.startedAt, "unit_results", "beendet, bevor sie begann");
         r.units.append(u);
     });
     rows.each(rows.of("answers", {{"letter", "text"}, {"asked_aspect", "text"}, {"answered_aspect", "text"},
                                   {"correct", "integer"}, {"at", "integer"}}),
               [&](const QVariantList &row) {
-        check(count(row[3], "answers", 1) <= 1, "answers", "neither right nor wrong");
+        check(count(row[3], "answers", 1) <= 1, "answers", "weder richtig noch falsch");
         r.answers.append({name(row[0], "answers"), name(row[1], "answers"), name(row[2], "answers"),
                           row[3].toLongLong() == 1, timeValue(row[4], "answers")});
     });
@@ -196,7 +196,7 @@ void readRows(const Rows &rows, ForeignRecord &r)
                                    {"last_asked", "integer", true}, {"due", "integer", true}}),
               [&](const QVariantList &row) {
         const qint64 compartment = row[2].toLongLong();
-        check(compartment >= 1 && compartment <= 5, "card_box", "a compartment outside 1 to 5");
+        check(compartment >= 1 && compartment <= 5, "card_box", "ein Fach außerhalb von 1 bis 5");
         r.cards.append({name(row[0], "card_box"), name(row[1], "card_box"), int(compartment), timeValue(row[3], "card_box"),
                         timeValue(row[4], "card_box")});
     });
@@ -207,11 +207,11 @@ void readRows(const Rows &rows, ForeignRecord &r)
         QJsonParseError error;
         const QJsonDocument json = QJsonDocument::fromJson(mistakes.toUtf8(), &error);
         check(mistakes.size() <= longestMistakes && error.error == QJsonParseError::NoError && json.isArray(), "exams",
-              "mistakes that are not a list");
+              "Fehler, die keine Liste sind");
         ExamResult e{timeValue(row[0], "exams"), count(row[1], "exams"), count(row[2], "exams"), count(row[3], "exams", 6),
                      json.array()};
-        check(e.correct <= e.total, "exams", "more right answers than questions");
-        check(e.grade >= 1, "exams", "a grade outside 1 to 6");
+        check(e.correct <= e.total, "exams", "mehr richtige Antworten als Fragen");
+        check(e.grade >= 1, "exams", "eine Note außerhalb von 1 bis 6");
         r.exams.append(e);
     });
 }
@@ -220,17 +220,17 @@ void checkStructure(SqliteFile &file)
 {
     const int version = file.scalar(QStringLiteral("PRAGMA user_version")).toInt();
     if (version > recordSchemaVersion())
-        refuse(Outcome::Newer, QStringLiteral("schema version %1; this program knows up to %2")
+        refuse(Outcome::Newer, QStringLiteral("Version %1; dieses Programm kennt Versionen bis %2")
                                    .arg(version)
                                    .arg(recordSchemaVersion()));
     if (version < 1)
-        refuse(Outcome::NotARecord, QStringLiteral("schema version %1: not a learner's record").arg(version));
+        refuse(Outcome::NotARecord, QStringLiteral("Version %1: kein Lernstand").arg(version));
     const ResultRows quick = file.execute(QStringLiteral("PRAGMA quick_check"));
     if (quick.rows.size() != 1 || quick.rows.first().value(0).toString() != QLatin1String("ok"))
-        refuse(Outcome::Damaged, QStringLiteral("quick_check: ") + quick.rows.value(0).value(0).toString());
+        refuse(Outcome::Damaged, QStringLiteral("Prüfung der Datei: ") + quick.rows.value(0).value(0).toString());
     // Exactly our tables and indexes: no trigger, no view, no other column.
     if (recordSchemaRows(file) != expectedRecordSchema(version))
-        refuse(Outcome::NotARecord, QStringLiteral("the tables differ from those of schema version %1").arg(version));
+        refuse(Outcome::NotARecord, QStringLiteral("die Tabellen weichen von denen der Version %1 ab").arg(version));
 }
 } // namespace
 
@@ -239,13 +239,13 @@ ForeignRecord readForeignRecord(const QString &path)
     const QFileInfo info(path);
     const QString shown = QDir::toNativeSeparators(path);
     if (!info.isFile())
-        refuse(Outcome::Unreadable, QStringLiteral("no file at %1").arg(shown));
+        refuse(Outcome::Unreadable, QStringLiteral("keine Datei unter %1").arg(shown));
     if (info.size() > maxForeignRecordBytes)
-        refuse(Outcome::Unreadable, QStringLiteral("%1 has %2 bytes, more than a record can").arg(shown).arg(info.size()));
+        refuse(Outcome::Unreadable, QStringLiteral("%1 hat %2 Bytes, mehr als ein Lernstand haben kann").arg(shown).arg(info.size()));
     QTemporaryDir dir;
     const QString copy = dir.filePath(QStringLiteral("chosen.db"));
     if (!dir.isValid() || !QFile::copy(path, copy))
-        refuse(Outcome::Unreadable, QStringLiteral("cannot read %1").arg(shown));
+        refuse(Outcome::Unreadable, QStringLiteral("%1 kann nicht gelesen werden").arg(shown));
 
     ForeignRecord record;
     try {
