@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 // Another instance holding the lock: try again this much later, this many
@@ -220,6 +221,13 @@ QCoro::Task<bool> LearnerRecord::canSave()
 }
 
 namespace {
+// The learner picked the record file this program works in.
+bool isOwnRecord(const QString &chosen, const QString &record)
+{
+    const QFileInfo info(chosen);
+    return info.exists() && info.canonicalFilePath() == QFileInfo(record).canonicalFilePath();
+}
+
 RecordTransfer unavailable(const QString &path)
 {
     return {RecordTransfer::Outcome::CannotWrite,
@@ -229,6 +237,8 @@ RecordTransfer unavailable(const QString &path)
 
 QCoro::Task<RecordTransfer> LearnerRecord::saveCopy(QString target)
 {
+    if (isOwnRecord(target, m_path))
+        co_return RecordTransfer{RecordTransfer::Outcome::OwnRecord, QDir::toNativeSeparators(target), {}};
     RecordTransfer result;
     const bool ran = co_await read([&](SqliteFile &f) {
         result = {};
@@ -243,6 +253,8 @@ QCoro::Task<RecordTransfer> LearnerRecord::saveCopy(QString target)
 
 QCoro::Task<RecordTransfer> LearnerRecord::loadCopy(QString source)
 {
+    if (isOwnRecord(source, m_path))
+        co_return RecordTransfer{RecordTransfer::Outcome::OwnRecord, QDir::toNativeSeparators(source), {}};
     RecordTransfer result;
     const bool ran = co_await write([&](SqliteFile &f) {
         result = {};

@@ -21,6 +21,7 @@ struct RecordTransfer
         Newer,        // written by a newer program
         BadValues,    // the tables are ours, a value is not
         CannotWrite,  // the target, or our own record, cannot be written
+        OwnRecord,    // the chosen file is the record in use itself
     };
     Outcome outcome = Outcome::Done;
     QString problem; // the technical reason, for a small second line

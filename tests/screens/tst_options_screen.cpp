@@ -4,6 +4,7 @@
 // record to a file and back with what the learner is told.
 #include "support/fixture.h"
 
+#include "platform/platform.h"
 #include "record/learner_record.h"
 #include "screens/options/options_screen.h"
 #include "screens/options/record_transfer_screen.h"
@@ -213,10 +214,25 @@ private slots:
         QVERIFY(transfer.failed());
         QVERIFY(!transfer.detail().isEmpty());
 
+        // The record in use, picked in either dialog: said plainly, nothing done.
         transfer.save(QUrl::fromLocalFile(record->path()));
         QTRY_VERIFY(!transfer.busy());
-        QCOMPARE(transfer.message(), QString("Der Lernstand konnte nicht gesichert werden."));
+        QCOMPARE(transfer.message(), QString("Das ist die Datei, in der das Programm Deinen Lernstand gerade führt. "
+                                             "Wähle einen anderen Namen oder Ordner für die Kopie."));
         QVERIFY(transfer.failed());
+        transfer.load(QUrl::fromLocalFile(record->path()));
+        QTRY_VERIFY(!transfer.busy());
+        QCOMPARE(transfer.message(), QString("Das ist die Datei, in der das Programm Deinen Lernstand gerade führt; "
+                                             "sie ist schon geladen. Wähle eine gesicherte Kopie."));
+        QVERIFY(transfer.failed());
+        QCOMPARE(loaded.size(), 1);
+    }
+
+    // The dialogs open in the learner's documents, not the program's data folder.
+    void dialogsStartInTheDocuments()
+    {
+        QCOMPARE(RecordTransferState::folder().toLocalFile(), Platform::learnerDocumentsFolder());
+        QVERIFY(Platform::learnerDocumentsFolder() != Platform::appDataFolder());
     }
 
     void summaryNamesWhatWasAdded_data()

@@ -26,6 +26,9 @@ QString refusalOf(RecordTransfer::Outcome outcome)
     case Outcome::Newer:
         return QStringLiteral("Diese Datei stammt aus einer neueren Version des Programms. Um sie zu laden, "
                               "aktualisiere das Programm.") + unchanged;
+    case Outcome::OwnRecord:
+        return QStringLiteral("Das ist die Datei, in der das Programm Deinen Lernstand gerade führt; sie ist schon "
+                              "geladen. Wähle eine gesicherte Kopie.");
     case Outcome::CannotWrite:
     case Outcome::Done: break;
     }
@@ -49,7 +52,7 @@ QStringList RecordTransferState::nameFilters() const
     return {QStringLiteral("Lernstand (*.db)"), QStringLiteral("Alle Dateien (*)")};
 }
 
-QUrl RecordTransferState::folder() { return QUrl::fromLocalFile(Platform::documentsFolder()); }
+QUrl RecordTransferState::folder() { return QUrl::fromLocalFile(Platform::learnerDocumentsFolder()); }
 
 QString RecordTransferState::pathOf(const QUrl &file) { return file.isLocalFile() ? file.toLocalFile() : file.toString(); }
 
@@ -91,6 +94,10 @@ void RecordTransferState::save(const QUrl &file)
         [this, path](RecordTransfer result) {
             if (result.done())
                 show(QStringLiteral("Lernstand gesichert."), QDir::toNativeSeparators(path), false);
+            else if (result.outcome == RecordTransfer::Outcome::OwnRecord)
+                show(QStringLiteral("Das ist die Datei, in der das Programm Deinen Lernstand gerade führt. Wähle "
+                                    "einen anderen Namen oder Ordner für die Kopie."),
+                     result.problem, true);
             else
                 show(QStringLiteral("Der Lernstand konnte nicht gesichert werden."), result.problem, true);
         },
