@@ -288,14 +288,15 @@ TestCase {
         saveDialog.reject()
         tryCompare(saveDialog, "visible", false)
 
-        page.transfer.save("options-carried.db")
+        const carried = "options-carried-" + Date.now() + ".db" // a new file: an old one would be asked about
+        page.transfer.save(carried)
         tryCompare(page.transfer, "busy", false)
         compare(page.transfer.message, "Lernstand gesichert.")
         compare(Items.one(page, "transferMessage").text, "Lernstand gesichert.")
         page.options.resetRecord()
         tryVerify(() => Items.descendants(page, "examEntry").length === 0)
 
-        page.transfer.load("options-carried.db")
+        page.transfer.load(carried)
         tryCompare(page.transfer, "busy", false)
         verify(page.transfer.message.endsWith("übernommen."), page.transfer.message)
         verify(/\d+ Prüfung(en)?[ ,]/.test(page.transfer.message), page.transfer.message)

@@ -191,6 +191,21 @@ private slots:
         QCOMPARE(transfer.detail(), QDir::toNativeSeparators(saved));
         QVERIFY(!transfer.failed());
 
+        // Saved again onto that file: asked first; "Abbrechen" keeps it, "Ersetzen" replaces it.
+        const QDateTime written = QFileInfo(saved).lastModified();
+        transfer.save(QUrl::fromLocalFile(saved));
+        QVERIFY(!transfer.busy());
+        QCOMPARE(transfer.overwriteQuestion(),
+                 QString("Die Datei „Korvalin-Lernstand-2026-12-15.db“ gibt es dort schon. Soll die Kopie sie ersetzen?"));
+        transfer.cancelOverwrite();
+        QCOMPARE(transfer.overwriteQuestion(), QString());
+        QCOMPARE(QFileInfo(saved).lastModified(), written);
+        transfer.save(QUrl::fromLocalFile(saved));
+        transfer.confirmOverwrite();
+        QCOMPARE(transfer.overwriteQuestion(), QString());
+        QTRY_VERIFY(!transfer.busy());
+        QCOMPARE(transfer.message(), QString("Lernstand gesichert."));
+
         await(record->reset());
         transfer.load(QUrl::fromLocalFile(saved));
         QTRY_VERIFY(!transfer.busy());

@@ -5,6 +5,9 @@
 #include "record/learner_record.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+#include <utility>
 
 namespace {
 QString counted(int n, const char *one, const char *many)
@@ -86,9 +89,42 @@ void RecordTransferState::save(const QUrl &file)
 {
     if (m_busy || file.isEmpty())
         return;
+    const QString path = pathOf(file);
+    // The record in use is refused by the record itself, without a question.
+    const QFileInfo target(path);
+    if (target.exists() && target.canonicalFilePath() != QFileInfo(record().path()).canonicalFilePath()) {
+        m_pendingOverwrite = path;
+        emit changed();
+        return;
+    }
+    write(path);
+}
+
+QString RecordTransferState::overwriteQuestion() const
+{
+    if (m_pendingOverwrite.isEmpty())
+        return QString();
+    return QStringLiteral("Die Datei „%1“ gibt es dort schon. Soll die Kopie sie ersetzen?")
+        .arg(QFileInfo(m_pendingOverwrite).fileName());
+}
+
+void RecordTransferState::confirmOverwrite()
+{
+    const QString path = std::exchange(m_pendingOverwrite, QString());
+    if (!path.isEmpty())
+        write(path);
+}
+
+void RecordTransferState::cancelOverwrite()
+{
+    m_pendingOverwrite.clear();
+    emit changed();
+}
+
+void RecordTransferState::write(const QString &path)
+{
     m_busy = true;
     emit changed();
-    const QString path = pathOf(file);
     Tasks::start(
         record().saveCopy(path), this,
         [this, path](RecordTransfer result) {
