@@ -92,9 +92,14 @@ bool App::build()
 
     // Set before the window is created, so that it never shows at a size
     // the screen cannot hold.
-    const WindowFit fit = fitWindow(intendedWindowSize(Platform::isDesktopLayout()),
-                                    m_screen ? m_screen->availableGeometry().size() : QSize());
+    const QSize available = m_screen ? m_screen->availableGeometry().size() : QSize();
+    const WindowFit fit = fitWindow(intendedWindowSize(Platform::isDesktopLayout()), available);
     QVariantMap initial{{QStringLiteral("width"), fit.size.width()}, {QStringLiteral("height"), fit.size.height()}};
+    // Narrower than the pages are laid out for, texts would run under buttons.
+    if (const QSize least = minimumWindowSize(Platform::isDesktopLayout(), available); least.isValid()) {
+        initial.insert(QStringLiteral("minimumWidth"), least.width());
+        initial.insert(QStringLiteral("minimumHeight"), least.height());
+    }
     if (fit.maximized)
         initial.insert(QStringLiteral("visibility"), int(QWindow::Maximized));
     if (m_todayRound)

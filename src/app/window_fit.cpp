@@ -8,3 +8,11 @@ WindowFit fitWindow(QSize intended, QSize available)
         return {intended, false};
     return {intended.boundedTo(available), true};
 }
+
+QSize minimumWindowSize(bool desktopLayout, QSize available)
+{
+    if (!desktopLayout)
+        return QSize();
+    const QSize least(1024, 600);
+    return available.isEmpty() ? least : least.boundedTo(available);
+}

@@ -21,3 +21,7 @@ QSize intendedWindowSize(bool desktopLayout);
 // `available`: the screen's area without task bars and docks; empty when
 // unknown (then the intended size).
 WindowFit fitWindow(QSize intended, QSize available);
+// The least size a learner may make the window: on desktops the smallest size
+// every page is laid out for (1024x600), or the free area where that is
+// smaller; none on phones, whose window is the screen.
+QSize minimumWindowSize(bool desktopLayout, QSize available);

@@ -3,24 +3,51 @@
 #include <QSet>
 #include <QTimeZone>
 
+#include <limits>
+
 QDateTime Today::weekStart(const QDateTime &now)
 {
     return now.date().addDays(-6).startOfDay(now.timeZone());
 }
 
-Today Today::of(const QList<CardBox::Card> &stored, const QList<QDateTime> &answerTimes, const QDateTime &now)
+QList<CardBox::Card> TodaysWork::candidates(const QList<CardBox::Card> &stored,
+                                           const std::optional<QList<CardBox::Key>> &keys, bool sound)
 {
-    Today today;
     const QStringList aspects = CardBox::aspects();
     QList<CardBox::Card> cards;
-    for (const CardBox::Card &card : stored)
-        if (aspects.contains(card.aspect))
-            cards.append(card);
-    today.cards = int(cards.size());
-    for (const CardBox::Card &card : std::as_const(cards))
-        today.due += CardBox::isDue(card, now) ? 1 : 0;
+    for (const CardBox::Card &card : stored) {
+        if (!aspects.contains(card.aspect) || !card.lastAsked.isValid())
+            continue;
+        if (!sound && card.aspect == CardBox::listening)
+            continue;
+        if (keys && !keys->contains(card.key()))
+            continue;
+        cards.append(card);
+    }
+    return cards;
+}
+
+QList<CardBox::Card> TodaysWork::round(const QList<CardBox::Card> &stored,
+                                       const std::optional<QList<CardBox::Key>> &keys, bool sound,
+                                       const QDateTime &now)
+{
+    return CardBox::dueCards(candidates(stored, keys, sound), now, std::numeric_limits<int>::max());
+}
+
+QString TodaysWork::nextText(const QList<CardBox::Card> &stored, const std::optional<QList<CardBox::Key>> &keys,
+                             bool sound, const QDateTime &now)
+{
+    return CardBox::nextDueText(candidates(stored, keys, sound), now);
+}
+
+Today Today::of(const QList<CardBox::Card> &stored, const std::optional<QList<CardBox::Key>> &keys, bool sound,
+                const QList<QDateTime> &answerTimes, const QDateTime &now)
+{
+    Today today;
+    today.cards = int(TodaysWork::candidates(stored, keys, sound).size());
+    today.due = int(TodaysWork::round(stored, keys, sound, now).size());
     if (today.cards > 0 && today.due == 0)
-        today.nextDueText = CardBox::nextDueText(cards, now);
+        today.nextDueText = TodaysWork::nextText(stored, keys, sound, now);
 
     // Days by the learner's calendar: the record keeps UTC.
     const QDate first = now.date().addDays(-6);

@@ -48,6 +48,27 @@ QString TrainingUnits::routeOf(const GameModel &model)
     return {};
 }
 
+QString TrainingUnits::octavesRoute(const QStringList &answerAspects)
+{
+    return QStringLiteral("/levelmenu:") + answerAspects.join(u'+');
+}
+
+QString TrainingUnits::octavesTitle(const QString &route)
+{
+    const QString form = QStringLiteral("/levelmenu");
+    const QString title = QStringLiteral("3er Oktaven");
+    if (route == form)
+        return title;
+    if (!route.startsWith(form + u':'))
+        return QString();
+    QStringList names;
+    for (const QString &aspect : route.mid(form.size() + 1).split(u'+', Qt::SkipEmptyParts))
+        names.append(aspect == QLatin1String("zahl")        ? QStringLiteral("Wert")
+                     : aspect == QLatin1String("bedeutung") ? QStringLiteral("Bedeutung")
+                                                            : aspect);
+    return names.isEmpty() ? title : title + QStringLiteral(": ") + names.join(QStringLiteral(" und "));
+}
+
 QList<TrainingUnit> TrainingUnits::ofLevel(int level)
 {
     QList<TrainingUnit> units;

@@ -33,6 +33,13 @@ QList<TrainingUnit> all();
 std::optional<TrainingUnit> byRoute(const QString &routeName);
 // The route of the unit asked with this configuration; "" for any other.
 QString routeOf(const GameModel &model);
+// Where the record keeps a result of the option form's "3er Oktaven", by
+// the aspects asked: "/levelmenu:bedeutung+zahl".
+QString octavesRoute(const QStringList &answerAspects);
+// "3er Oktaven: Bedeutung und Wert" for such a route; results kept under the
+// form's route alone, before the aspects were, read "3er Oktaven". Empty
+// for any other route.
+QString octavesTitle(const QString &route);
 // The units of one level in the order of its sublevel buttons.
 QList<TrainingUnit> ofLevel(int level);
 // The ARGB colour of the sublevel buttons of a level (1 to 4); 0 for others.

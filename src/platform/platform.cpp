@@ -118,6 +118,14 @@ QString Platform::documentsFolder()
 
 void Platform::setDocumentsFolder(const QString &folder) { overrides().documentsFolder = folder; }
 
+QString Platform::learnerDocumentsFolder()
+{
+    if (!overrides().documentsFolder.isEmpty())
+        return overrides().documentsFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
 QString Platform::appDataFolder()
 {
     if (!overrides().appDataFolder.isEmpty())

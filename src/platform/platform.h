@@ -38,6 +38,10 @@ QString applicationId();
 void nameApplication();
 
 QString documentsFolder();
+// The learner's own documents folder, where a saved copy of the record is
+// offered to go (never the program's hidden data folder); the overridden
+// documents folder in tests.
+QString learnerDocumentsFolder();
 void setDocumentsFolder(const QString &folder); // empty: the real one
 // The folder for the learner's own files (QStandardPaths::AppDataLocation:
 // the app's private files on Android and iOS).

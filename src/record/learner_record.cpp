@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 // Another instance holding the lock: try again this much later, this many
@@ -49,7 +50,7 @@ void LearnerRecord::ensureOpen()
             break;
         raise(Notice::CannotSave,
               QStringLiteral("Dein Lernstand kann gelesen, aber nicht gespeichert werden: Die Datei oder ihr Ordner ist "
-                             "schreibgeschützt. Was du jetzt übst, wird nicht gespeichert."),
+                             "schreibgeschützt. Was Du jetzt übst, wird nicht gespeichert."),
               opening.problem);
         break;
     case RecordOpening::Outcome::Newer:
@@ -66,9 +67,48 @@ void LearnerRecord::ensureOpen()
     }
     if (!opening.keptAsidePath.isEmpty())
         raise(Notice::KeptAside,
-              QStringLiteral("Dein gespeicherter Lernstand war beschädigt. Ein neuer Lernstand wurde begonnen; "
-                             "die alte Datei ist aufbewahrt unter:"),
+              QStringLiteral("Dein gespeicherter Lernstand war beschädigt. Ein neuer Lernstand wurde begonnen. ")
+                  + rescue(opening.keptAsidePath) + QStringLiteral(" Die alte Datei ist aufbewahrt unter:"),
               QDir::toNativeSeparators(opening.keptAsidePath));
+}
+
+QString LearnerRecord::rescue(const QString &keptAside)
+{
+    RecordTransfer::Counts saved;
+    if (m_state == State::Open) {
+        const ForeignRecord readable = salvageRecord(keptAside);
+        try {
+            m_file->execute(QStringLiteral("BEGIN IMMEDIATE"));
+            saved = mergeRecord(*m_file, readable);
+            m_file->execute(QStringLiteral("COMMIT"));
+        } catch (const SqliteError &) {
+            saved = {};
+            try {
+                m_file->execute(QStringLiteral("ROLLBACK"));
+            } catch (const SqliteError &) {
+                // Rolled back by SQLite already.
+            }
+        }
+    }
+    const auto counted = [](int n, const char *one, const char *many) {
+        return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n == 1 ? one : many));
+    };
+    QStringList parts;
+    if (saved.units > 0)
+        parts.append(counted(saved.units, "Einheit", "Einheiten"));
+    if (saved.answers > 0)
+        parts.append(counted(saved.answers, "Antwort", "Antworten"));
+    if (saved.cards > 0)
+        parts.append(counted(saved.cards, "Karte", "Karten"));
+    if (saved.puzzles > 0)
+        parts.append(counted(saved.puzzles, "Puzzle", "Puzzles"));
+    if (saved.exams > 0)
+        parts.append(counted(saved.exams, "Prüfung", "Prüfungen"));
+    if (parts.isEmpty())
+        return QStringLiteral("Aus der alten Datei ließ sich nichts retten.");
+    const QString last = parts.takeLast();
+    return (parts.isEmpty() ? last : parts.join(QStringLiteral(", ")) + QStringLiteral(" und ") + last)
+           + QStringLiteral(" gerettet.");
 }
 
 bool LearnerRecord::run(Job &job)
@@ -185,6 +225,13 @@ QCoro::Task<bool> LearnerRecord::canSave()
 }
 
 namespace {
+// The learner picked the record file this program works in.
+bool isOwnRecord(const QString &chosen, const QString &record)
+{
+    const QFileInfo info(chosen);
+    return info.exists() && info.canonicalFilePath() == QFileInfo(record).canonicalFilePath();
+}
+
 RecordTransfer unavailable(const QString &path)
 {
     return {RecordTransfer::Outcome::CannotWrite,
@@ -194,6 +241,8 @@ RecordTransfer unavailable(const QString &path)
 
 QCoro::Task<RecordTransfer> LearnerRecord::saveCopy(QString target)
 {
+    if (isOwnRecord(target, m_path))
+        co_return RecordTransfer{RecordTransfer::Outcome::OwnRecord, QDir::toNativeSeparators(target), {}};
     RecordTransfer result;
     const bool ran = co_await read([&](SqliteFile &f) {
         result = {};
@@ -208,6 +257,8 @@ QCoro::Task<RecordTransfer> LearnerRecord::saveCopy(QString target)
 
 QCoro::Task<RecordTransfer> LearnerRecord::loadCopy(QString source)
 {
+    if (isOwnRecord(source, m_path))
+        co_return RecordTransfer{RecordTransfer::Outcome::OwnRecord, QDir::toNativeSeparators(source), {}};
     RecordTransfer result;
     const bool ran = co_await write([&](SqliteFile &f) {
         result = {};

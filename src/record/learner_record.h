@@ -145,6 +145,9 @@ private:
     // False when the job must wait for another instance's lock.
     bool run(Job &job);
     void ensureOpen();
+    // Takes what is readable of a damaged file kept aside into the fresh
+    // record; says in German what was saved.
+    QString rescue(const QString &keptAside);
     void raise(Notice kind, const QString &text, const QString &detail);
     void raiseCannotSave(const QString &detail);
 

@@ -130,7 +130,7 @@ void saveRecordCopy(SqliteFile &record, const QString &target)
 {
     const QFileInfo info(target);
     if (info.exists() && info.canonicalFilePath() == QFileInfo(record.path()).canonicalFilePath())
-        throw KorvalinError(QStringLiteral("%1 is the record itself").arg(QDir::toNativeSeparators(target)));
+        throw KorvalinError(QStringLiteral("%1 ist der Lernstand selbst").arg(QDir::toNativeSeparators(target)));
     if (!QDir().mkpath(info.absolutePath()))
         throw KorvalinError(QStringLiteral("Cannot create the folder %1").arg(QDir::toNativeSeparators(info.absolutePath())));
     QString part;

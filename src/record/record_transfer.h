@@ -21,6 +21,7 @@ struct RecordTransfer
         Newer,        // written by a newer program
         BadValues,    // the tables are ours, a value is not
         CannotWrite,  // the target, or our own record, cannot be written
+        OwnRecord,    // the chosen file is the record in use itself
     };
     Outcome outcome = Outcome::Done;
     QString problem; // the technical reason, for a small second line
@@ -62,6 +63,11 @@ constexpr qint64 maxForeignRecordBytes = 256ll * 1024 * 1024;
 // checked, the known columns read by name and every value checked. Throws
 // RecordRefused.
 ForeignRecord readForeignRecord(const QString &path);
+
+// What can still be read of a damaged record of ours (kept aside): every
+// row of its tables that SQLite can reach and whose values pass the same
+// checks as a chosen file's; the rest is left behind. Never throws.
+ForeignRecord salvageRecord(const QString &path);
 
 // Adds to `record` (inside the caller's write transaction) what `foreign`
 // has and it lacks. A row is identified by its content, not its id: a row

@@ -26,6 +26,8 @@ FocusScope {
     // speaker button; it shows while `spokenLetter` names a letter.
     property bool speaks: false
     property alias spokenLetter: speaker.letter
+    // False while the heard name is the question (SpeakerButton.namesLetter).
+    property alias speakerNamesLetter: speaker.namesLetter
     property bool desktop: Layout.desktop
     // The page height; desktop sizes are fractions of it.
     property real h: height

@@ -10,6 +10,9 @@ CourseButton {
     objectName: "speakerButton"
 
     property string letter
+    // False where the name is the question: a screen reader then hears the
+    // button without the letter's name.
+    property bool namesLetter: true
     // The speaker alone, without the words (the screen reader's name stays).
     property bool compact: false
     // The width with the words, compact or not: where a page has room for them.
@@ -28,7 +31,7 @@ CourseButton {
     implicitHeight: Math.max(implicitContentHeight + topPadding + bottomPadding, Layout.desktop ? 24 : 44)
     leftPadding: fontSize * 0.8
     rightPadding: compact ? fontSize * 0.8 : fontSize
-    Accessible.name: Sound.buttonName(letter)
+    Accessible.name: namesLetter ? Sound.buttonName(letter) : text
     onClicked: Sound.play(letter)
 
     Shortcut {

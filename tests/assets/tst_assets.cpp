@@ -297,6 +297,23 @@ private slots:
         }
     }
 
+    // The guide never ends on a page with only the tail of a paragraph.
+    void guideEndsOnAWholeSection()
+    {
+        const QString file = m_assets.filePath(QStringLiteral("Korvalin-Lernsoftware-Anleitung.pdf"));
+        const QString info = QString::fromUtf8(poppler("pdfinfo", {file}));
+        static const QRegularExpression pagesLine(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
+        const auto m = pagesLine.match(info);
+        QVERIFY2(m.hasMatch(), "pdfinfo (poppler-utils) is missing");
+        const QString last = m.captured(1);
+        const QString text = QString::fromUtf8(poppler("pdftotext", {"-f", last, "-l", last, file, "-"}));
+        QStringList lines;
+        for (const QString &line : text.split(u'\n'))
+            if (!line.trimmed().isEmpty() && !line.contains(QStringLiteral("Korvalin Lernkurs")) && !line.startsWith(QStringLiteral("Seite ")))
+                lines.append(line);
+        QVERIFY2(lines.size() >= 5, qPrintable(QStringLiteral("the last page holds only: ") + lines.join(u'|')));
+    }
+
     void tableInkClearsRowLines()
     {
         // Ascenders and descenders stay inside their rows: no ink on or next to

@@ -84,11 +84,56 @@ private slots:
         // The record hands back UTC.
         for (QDateTime &a : answers)
             a = a.toUTC();
-        const Today today = Today::of(stored, answers, now);
+        const Today today = Today::of(stored, std::nullopt, true, answers, now);
         QCOMPARE(today.shown(), shown);
         QCOMPARE(today.due > 0 ? today.buttonText() : QString(), button);
         QCOMPARE(today.doneText(), done);
         QCOMPARE(today.daysText(), days);
+    }
+
+    // Which cards today's round holds, and what the start page counts: the
+    // same cards in every case.
+    void todaysWork_data()
+    {
+        QTest::addColumn<QList<CardBox::Card>>("stored");
+        QTest::addColumn<bool>("sound");
+        QTest::addColumn<bool>("lettersKnown"); // the letters have א's meaning and value, not its name heard
+        QTest::addColumn<QStringList>("round"); // aspects, in the round's order
+        const auto heard = [](int compartment, int asked, int due) { return card(CardBox::listening, compartment, asked, due); };
+        const QList<CardBox::Card> mixed{card("zahl", 3, -3, 0), card("bedeutung", 1, -1, -1), heard(2, -1, 0),
+                                         card("zahl", 2, 0, 1)};
+        QTest::newRow("every aspect, lowest compartment first") << mixed << true << false
+                                                                << QStringList{"bedeutung", CardBox::listening, "zahl"};
+        QTest::newRow("sound off: no name heard") << mixed << false << false << QStringList{"bedeutung", "zahl"};
+        QTest::newRow("a card the letters no longer have") << mixed << true << true << QStringList{"bedeutung", "zahl"};
+        // Stored but never asked, or of an aspect the box does not ask: no work.
+        QTest::newRow("never asked, unknown aspect")
+            << QList<CardBox::Card>{card("zahl", 1, {}, {}), card("name", 1, -1, 0)} << true << false << QStringList{};
+        // More than any "Karten pro Runde": today's work is one round.
+        QList<CardBox::Card> many;
+        for (int i = 0; i < 40; ++i)
+            many.append(card("zahl", 2, -1, 0));
+        QTest::newRow("forty due") << many << true << false << QStringList(40, "zahl");
+    }
+    void todaysWork()
+    {
+        QFETCH(QList<CardBox::Card>, stored);
+        QFETCH(bool, sound);
+        QFETCH(bool, lettersKnown);
+        QFETCH(QStringList, round);
+        const QDateTime now = at(0, 12);
+        const auto keys = lettersKnown ? std::optional(QList<CardBox::Key>{{"א", "bedeutung"}, {"א", "zahl"}})
+                                       : std::nullopt;
+        QStringList aspects;
+        for (const CardBox::Card &c : TodaysWork::round(stored, keys, sound, now))
+            aspects.append(c.aspect);
+        QCOMPARE(aspects, round);
+        const Today today = Today::of(stored, keys, sound, {}, now);
+        QCOMPARE(today.due, round.size());
+        if (!round.isEmpty())
+            QCOMPARE(TodaysWork::nextText(stored, keys, sound, now),
+                     round.size() == 1 ? QString::fromUtf8("Die nächste Karte ist heute fällig.")
+                                       : QString::fromUtf8("Die nächsten %1 Karten sind heute fällig.").arg(round.size()));
     }
 
     void mastery_data()

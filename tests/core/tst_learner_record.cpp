@@ -232,18 +232,31 @@ private slots:
         QCOMPARE(userVersion(path), 7);
     }
 
+    // Damage at several places of a record of 400 answers and a unit result:
+    // what SQLite can still reach is taken into the fresh record, row by row,
+    // and the learner is told how much.
     void aDamagedRecordIsKeptAsideAndAFreshOneStarted_data()
     {
         QTest::addColumn<QString>("damage");
-        QTest::newRow("not a database") << "garbage";
-        QTest::newRow("truncated") << "truncate";
-        QTest::newRow("garbage pages") << "pages";
-        QTest::newRow("header of another format") << "header";
+        QTest::addColumn<int>("leastAnswers"); // of the 400, rescued at least
+        QTest::addColumn<int>("mostAnswers");
+        QTest::addColumn<int>("units");
+        QTest::newRow("not a database") << "garbage" << 0 << 0 << 0;
+        QTest::newRow("header of another format") << "header" << 0 << 0 << 0;
+        // Cut in half, a small record loses every page of its answers.
+        QTest::newRow("truncated") << "truncate" << 0 << 399 << 1;
+        QTest::newRow("the answers' first pages") << "pages" << 0 << 399 << 1;
+        QTest::newRow("an index") << "index" << 400 << 400 << 1;
+        QTest::newRow("3000 bytes in the middle") << "middle" << 1 << 400 << 1;
+        QTest::newRow("the last page") << "end" << 1 << 400 << 1;
     }
 
     void aDamagedRecordIsKeptAsideAndAFreshOneStarted()
     {
         QFETCH(QString, damage);
+        QFETCH(int, leastAnswers);
+        QFETCH(int, mostAnswers);
+        QFETCH(int, units);
         const QString path = freshPath();
         if (damage == QLatin1String("garbage")) {
             QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
@@ -255,10 +268,18 @@ private slots:
             writeRecordWithAnswers(path, 400);
             const qint64 size = QFileInfo(path).size();
             QVERIFY(size > 4 * 4096);
+            const qint64 indexPage = openDirect(path)->scalar(
+                QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = 'answers_by_letter'")).toLongLong();
             if (damage == QLatin1String("truncate"))
                 writeBytes(path, size / 2 + 100, {}, true);
             else if (damage == QLatin1String("pages"))
                 writeBytes(path, 2 * 4096, QByteArray(2 * 4096, char(0x5a)));
+            else if (damage == QLatin1String("index"))
+                writeBytes(path, (indexPage - 1) * 4096, QByteArray(4096, char(0x5a)));
+            else if (damage == QLatin1String("middle"))
+                writeBytes(path, size / 2 - 1500, QByteArray(3000, char(0x5a)));
+            else if (damage == QLatin1String("end"))
+                writeBytes(path, size - 4096, QByteArray(4096, char(0x5a)));
             else
                 writeBytes(path, 0, QByteArrayLiteral("PK\x03\x04 not a record"));
         }
@@ -276,7 +297,15 @@ private slots:
         QCOMPARE(kinds(record), QList<LearnerRecord::Notice>{LearnerRecord::Notice::KeptAside});
         QCOMPARE(record.notices().first().detail, QDir::toNativeSeparators(aside));
         QCOMPARE(integrity(path), QStringLiteral("ok"));
-        QCOMPARE(count(path, QStringLiteral("answers")), 2);
+        const int rescued = count(path, QStringLiteral("answers")) - 2;
+        QVERIFY2(rescued >= leastAnswers && rescued <= mostAnswers, qPrintable(QString::number(rescued)));
+        QCOMPARE(count(path, QStringLiteral("unit_results")), units);
+        const QString told = record.notices().first().text;
+        if (rescued > 1)
+            QVERIFY2(told.contains(QStringLiteral("%1 Antworten").arg(rescued)) && told.contains(QStringLiteral(" gerettet.")),
+                     qPrintable(told));
+        else if (rescued == 0 && units == 0)
+            QVERIFY2(told.contains(QStringLiteral("nichts retten")), qPrintable(told));
 
         // The next start finds the fresh record whole and says nothing.
         LearnerRecord again(path, [] { return fixedNow; });

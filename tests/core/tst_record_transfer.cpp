@@ -230,15 +230,18 @@ private slots:
         QCOMPARE(QFileInfo::exists(chosen + QStringLiteral("-shm")), false);
     }
 
-    void aCopyIsNeverSavedOverTheRecordItself()
+    void aCopyIsNeverSavedOverOrLoadedFromTheRecordItself()
     {
         const QString path = freshPath();
         LearnerRecord record(path);
         grow(record, 1);
         record.close();
         const QByteArray before = bytes(path);
-        const RecordTransfer result = await(record.saveCopy(path));
-        QCOMPARE(result.outcome, Outcome::CannotWrite);
+        // Neither over it nor from it: the learner is told it is the record in use.
+        for (const bool save : {true, false}) {
+            const RecordTransfer result = await(save ? record.saveCopy(path) : record.loadCopy(path));
+            QCOMPARE(result.outcome, Outcome::OwnRecord);
+        }
         record.close();
         QVERIFY(bytes(path) == before);
     }

@@ -195,15 +195,20 @@ TestCase {
             compare(page.boxState.spokenLetter, heard)
             const chip = Items.chipsOf(page).find(c => c.title === heard)
             verify(chip, "the heard letter " + heard + " is offered")
+            // A screen reader hears the button, not the letter it would give away.
+            const speaker = Items.one(page, "speakerButton")
+            compare(speaker.Accessible.name, "Aussprache anhören")
             if (n % 2) {
-                mouseClick(Items.one(page, "speakerButton"))
+                mouseClick(speaker)
                 mouseClick(chip)
+                compare(speaker.Accessible.name, Sound.buttonName(heard))
                 compare(chip.fill, Qt.rgba(0x43 / 255, 0xA0 / 255, 0x47 / 255, 1))
                 mouseClick(Items.one(page, "weiterButton"))
             } else {
                 keyClick(Qt.Key_A)
                 keyClick(Qt.Key_1 + chip.index)
                 verify(chip.selected)
+                compare(speaker.Accessible.name, Sound.buttonName(heard))
                 keyClick(Qt.Key_Space)
             }
             // Once on request, once for the next card.

@@ -164,16 +164,27 @@ TestCase {
         tryCompare(frame.stack, "depth", 2)
     }
 
-    // A round of a weak letter, started here, ends back on the option form.
-    function test_practiseEndsOnTheForm() {
+    // After a file dialog, picked or not, Escape still leaves the page.
+    function test_escapeLeavesAfterAFileDialog() {
         const frame = openFrame()
-        if (takeAnExam(frame) === 0)
-            skip("the exam had no wrong answer")
         const page = openOptions(frame)
-        const practise = Items.descendants(page, "practiseButton")[0]
-        reveal(page, practise, testCase.Window.window)
-        tryVerify(() => frame.stack.busy === false)
-        mouseClick(practise)
+        for (const name of ["loadRecordButton", "saveRecordButton"]) {
+            reveal(page, Items.one(page, name), testCase.Window.window)
+            mouseClick(Items.one(page, name))
+            const dialog = name === "loadRecordButton" ? page.fileDialogs.loadDialog : page.fileDialogs.saveDialog
+            tryCompare(dialog, "visible", true)
+            dialog.reject()
+            tryCompare(dialog, "visible", false)
+        }
+        keyClick(Qt.Key_Escape)
+        tryCompare(frame.stack, "busy", false)
+        compare(frame.stack.currentItem.objectName, "TrainingOrTestSelectionScreen")
+    }
+
+    // A round ends where it was started, also with the option form further
+    // down the stack: a weak letter's on the Lernstand, a letter view's on
+    // that letter.
+    function playToTheEnd(frame) {
         tryCompare(frame.stack, "busy", false)
         const box = frame.stack.currentItem
         compare(box.objectName, "CardBoxScreen")
@@ -182,10 +193,37 @@ TestCase {
             box.boxState.pick(0)
             box.boxState.weiter()
         }
-        compare(Items.one(box, "backToMenu").text, "Zurück zur Auswahl")
-        mouseClick(Items.one(box, "backToMenu"))
+        return Items.one(box, "backToMenu")
+    }
+    function test_practiseEndsWhereItStarted() {
+        const frame = openFrame()
+        if (takeAnExam(frame) === 0)
+            skip("the exam had no wrong answer")
+        const page = openOptions(frame)
+        const practise = Items.descendants(page, "practiseButton")[0]
+        reveal(page, practise, testCase.Window.window)
+        tryVerify(() => frame.stack.busy === false)
+        mouseClick(practise)
+        let back = playToTheEnd(frame)
+        compare(back.text, "Zurück zum Lernstand")
+        mouseClick(back)
         tryCompare(frame.stack, "busy", false)
-        compare(frame.stack.currentItem.objectName, "TrainingOrTestSelectionScreen")
+        compare(frame.stack.currentItem, page)
+
+        const tile = Items.descendants(page, "letterTile")[0]
+        reveal(page, tile, testCase.Window.window)
+        mouseClick(tile)
+        tryCompare(frame.stack, "busy", false)
+        const view = frame.stack.currentItem
+        compare(view.objectName, "LetterProgressScreen")
+        tryVerify(() => !view.progress.loading)
+        const button = Items.one(view, "practiseLetterButton")
+        mouseClick(button)
+        back = playToTheEnd(frame)
+        compare(back.text, "Zurück zum Buchstaben")
+        mouseClick(back)
+        tryCompare(frame.stack, "busy", false)
+        compare(frame.stack.currentItem, view)
     }
 
     // A window of the page's own size, so that phone sizes are drawn whole.
@@ -250,14 +288,15 @@ TestCase {
         saveDialog.reject()
         tryCompare(saveDialog, "visible", false)
 
-        page.transfer.save("options-carried.db")
+        const carried = "options-carried-" + Date.now() + ".db" // a new file: an old one would be asked about
+        page.transfer.save(carried)
         tryCompare(page.transfer, "busy", false)
         compare(page.transfer.message, "Lernstand gesichert.")
         compare(Items.one(page, "transferMessage").text, "Lernstand gesichert.")
         page.options.resetRecord()
         tryVerify(() => Items.descendants(page, "examEntry").length === 0)
 
-        page.transfer.load("options-carried.db")
+        page.transfer.load(carried)
         tryCompare(page.transfer, "busy", false)
         verify(page.transfer.message.endsWith("übernommen."), page.transfer.message)
         verify(/\d+ Prüfung(en)?[ ,]/.test(page.transfer.message), page.transfer.message)
@@ -273,5 +312,6 @@ TestCase {
         verify(Items.one(page, "transferDetail").text.length > 0)
         grabAt(win, shots, "refused", () => view.ensureVisible(Items.one(page, "transferDetail")))
         compare(Items.descendants(page, "examEntry").length, examsShown)
+
     }
 }

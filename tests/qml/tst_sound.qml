@@ -110,9 +110,20 @@ TestCase {
         verify(!detail.closing)
     }
 
+    // The name is heard once the Latin letter and the name are placed, not before.
     function test_puzzleLetter() {
         const frame = makeFrame()
         const page = puzzle(frame, "ש")
+        const state = page.puzzleState
+        const count = Sound.playCount
+        for (const aspect of ["lat_buchstabe", "zahl", "schreibweise", "bedeutung", "name"]) {
+            compare(state.aspect, aspect)
+            compare(Items.descendants(page, "speakerButton").length, 0, aspect)
+            keyClick(Qt.Key_A)
+            verify(state.placeChip(state.chips.indexOf(state.dragTargets.answerOf(aspect))))
+            state.pressNext()
+        }
+        compare(Sound.playCount, count)
         pressAllWays(page, "ש")
     }
 

@@ -159,7 +159,7 @@ TestCase {
         compare(view.letter, "ה")
         tryVerify(() => !view.progress.loading)
         compare(view.progress.masteryText, "sicher")
-        compare(Items.one(view, "puzzleState").text, "Rätsel gelöst, ohne Fehlversuch")
+        compare(Items.one(view, "puzzleState").text, "Puzzle gelöst, ohne Fehlversuch")
         grabImage(o.frame).save("letter-view.png")
 
         // By a screen reader's action on the tile.

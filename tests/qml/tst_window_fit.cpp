@@ -36,6 +36,26 @@ private slots:
         QFETCH(bool, maximized);
         QCOMPARE(fitWindow(intended, available), (WindowFit{size, maximized}));
     }
+
+    // The least size: what the pages are laid out for on desktops, never more
+    // than the screen holds; phones have none.
+    void minimum_data()
+    {
+        QTest::addColumn<bool>("desktop");
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<QSize>("minimum");
+        QTest::newRow("desktop") << true << QSize(1920, 1040) << QSize(1024, 600);
+        QTest::newRow("desktop, screen unknown") << true << QSize() << QSize(1024, 600);
+        QTest::newRow("desktop, small screen") << true << QSize(1024, 560) << QSize(1024, 560);
+        QTest::newRow("phone") << false << QSize(411, 890) << QSize();
+    }
+    void minimum()
+    {
+        QFETCH(bool, desktop);
+        QFETCH(QSize, available);
+        QFETCH(QSize, minimum);
+        QCOMPARE(minimumWindowSize(desktop, available), minimum);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestWindowFit)

@@ -5,6 +5,8 @@
 
 #include "record/learner_record.h"
 #include "screens/cardbox/card_box_screen.h"
+#include "screens/options/options_screen.h"
+#include "screens/welcome/today_state.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -39,6 +41,28 @@ class TestCardBoxScreen : public QObject
         box->open();
         [&] { QTRY_VERIFY(box->view() != View::Loading); }();
         return box;
+    }
+
+    std::unique_ptr<CardBoxScreenState> openToday()
+    {
+        auto box = std::make_unique<CardBoxScreenState>();
+        box->setRecord(record.get());
+        box->setClock([this] { return now; });
+        box->setToday(true);
+        box->open();
+        [&] { QTRY_VERIFY(box->view() != View::Loading); }();
+        return box;
+    }
+
+    // What the start page reads now.
+    std::unique_ptr<TodayState> readToday()
+    {
+        auto today = std::make_unique<TodayState>();
+        today->setRecord(record.get());
+        today->setClock([this] { return now; });
+        today->refresh();
+        [&] { QTRY_VERIFY(today->read()); }();
+        return today;
     }
 
     int rightIndex(const CardBoxScreenState &box) { return int(box.options().indexOf(box.rightOption())); }
@@ -133,7 +157,7 @@ private slots:
         QCOMPARE(box->view(), View::Finished);
         QCOMPARE(box->headline(), "Runde geschafft!");
         QCOMPARE(box->summary(), (QStringList{"8 von 10 Karten richtig.", "8 Karten sind ein Fach aufgestiegen.",
-                                              "Die nächsten 19 Karten sind heute fällig.",
+                                              "Die nächsten 2 Karten sind heute fällig.",
                                               "Fach 1: 19 · 2: 8 · 3: 0 · 4: 0 · 5: 0"}));
         QCOMPARE(storedRound(), "");
         QCOMPARE(storedCards().size(), 10);
@@ -182,6 +206,59 @@ private slots:
         QTRY_VERIFY(box->view() != View::Loading);
         QCOMPARE(box->view(), View::NothingDue);
         QCOMPARE(box->summary().value(0), "Die nächste Karte ist morgen fällig.");
+    }
+
+    // The start page's count, today's round, the end pages and the Lernstand
+    // agree: 20 cards due of all three aspects, more than "Karten pro Runde",
+    // open a round of those 20, and answering them clears today's work.
+    void todaysWorkIsOneCountEverywhere()
+    {
+        now = QDateTime::currentDateTime(); // the Lernstand reads the real clock
+        const QString letters = "אבגדהוזחט";
+        QList<CardBoxCard> cards;
+        const QDateTime yesterday = now.addDays(-1);
+        const QDateTime dueToday = now.date().startOfDay();
+        for (int i = 0; i < 9; ++i) {
+            const QString l = letters.mid(i, 1);
+            cards.append({l, "zahl", 2, yesterday, dueToday});
+            if (i < 7)
+                cards.append({l, "bedeutung", 2, yesterday, dueToday});
+            cards.append({l, CardBox::listening, 2, yesterday, i < 4 ? dueToday : now.addDays(2)});
+        }
+        await(record->saveCards(cards));
+        await(record->setSetting(RecordSettings::cardsPerRound, 10));
+
+        QCOMPARE(readToday()->buttonText(), "Heute üben · 20 Karten");
+        {
+            OptionsScreenState options;
+            options.setRecord(record.get());
+            options.open();
+            QTRY_VERIFY(!options.loading());
+            QCOMPARE(options.cardBoxText().section('\n', -1), "Die nächsten 20 Karten sind heute fällig.");
+        }
+        auto box = openToday();
+        QCOMPARE(box->round()->total, 20);
+        QSet<QString> asked;
+        while (box->view() == View::Question) {
+            asked.insert((box->listening() ? box->spokenLetter() : box->task()) + box->askedText());
+            answer(*box, true);
+        }
+        QCOMPARE(box->view(), View::Finished);
+        QCOMPARE(asked.size(), 20);
+        auto today = readToday();
+        QVERIFY(!today->hasDue());
+        QCOMPARE(today->doneText(), "Heute ist alles geübt. " + box->summary().value(2));
+        QCOMPARE(openToday()->view(), View::NothingDue);
+
+        // A round of new cards answered wrong: they are today's work now, and
+        // its end page counts them as the start page does.
+        box = openBox({"zahl"});
+        QCOMPARE(box->round()->total, 10);
+        while (box->view() == View::Question)
+            answer(*box, false);
+        QCOMPARE(box->summary().value(2), "Die nächsten 10 Karten sind heute fällig.");
+        QCOMPARE(readToday()->buttonText(), "Heute üben · 10 Karten");
+        QCOMPARE(openToday()->round()->total, 10);
     }
 
     // A letter's round asks every aspect: its name heard only while there is sound.

@@ -4,6 +4,7 @@
 // record to a file and back with what the learner is told.
 #include "support/fixture.h"
 
+#include "platform/platform.h"
 #include "record/learner_record.h"
 #include "screens/options/options_screen.h"
 #include "screens/options/record_transfer_screen.h"
@@ -73,10 +74,14 @@ private slots:
     void aFilledRecord()
     {
         fill(*record);
+        // The option form's 3er Oktaven: listed by its aspects, not under a unit's title.
+        await(record->addUnitResult(UnitResult{"/levelmenu:zahl", day(6), day(6), 50, 54}));
         OptionsScreenState state;
         openOptions(state);
 
-        QCOMPARE(state.units().size(), 14);
+        QCOMPARE(state.units().size(), 15);
+        QCOMPARE(state.units().last().toMap().value("title").toString(), QString("3er Oktaven: Wert"));
+        QCOMPARE(state.units().last().toMap().value("best").toString(), QString("50 von 54 (93 %)"));
         QCOMPARE(unitOf(state, "Hebr. Buchstabe - Zahl").value("best").toString(), QString("40 von 48 (83 %)"));
         QCOMPARE(unitOf(state, "Hebr. Buchstabe - Zahl").value("when").toString(), QString("am 03.12.2026"));
         QCOMPARE(unitOf(state, "Symbolik Blau - Hebr. Buchstabe").value("best").toString(), QString("48 von 48 (100 %)"));
@@ -105,9 +110,9 @@ private slots:
         QVERIFY(state.practiseProperties(5).isEmpty());
 
         QCOMPARE(state.resetQuestion(),
-                 QString("Damit wird gelöscht:\n• die besten Ergebnisse von 3 Übungseinheiten\n• 2 gelöste Rätsel\n"
-                         "• der Zettelkasten mit 6 Karten\n• 7 Prüfungen\n• die Zählung von 12 falschen Antworten\n"
-                         "Die Einstellung „Karten pro Runde“ bleibt. Das lässt sich nicht rückgängig machen."));
+                 QString("Damit wird gelöscht:\n• die besten Ergebnisse von 4 Übungseinheiten\n• 2 gelöste Puzzles\n"
+                         "• der Zettelkasten mit 6 Karten\n• 7 Prüfungen\n• 13 Antworten\n"
+                         "Die Einstellungen „Karten pro Runde“ und „Ton“ bleiben. Das lässt sich nicht rückgängig machen."));
     }
 
     void anEmptyRecord()
@@ -115,7 +120,7 @@ private slots:
         OptionsScreenState state;
         openOptions(state);
         QCOMPARE(state.units().size(), 14);
-        QCOMPARE(state.puzzlesText(), QString("Noch kein Rätsel gelöst."));
+        QCOMPARE(state.puzzlesText(), QString("Noch kein Puzzle gelöst."));
         QCOMPARE(state.cardBoxText(), QString("Noch keine Karte geübt.\nFach 1: 76 · 2: 0 · 3: 0 · 4: 0 · 5: 0"));
         QCOMPARE(state.examsEmptyText(), QString("Noch keine Prüfung abgelegt."));
         QCOMPARE(state.weakLettersEmptyText(), QString("Noch keine falschen Antworten."));
@@ -162,7 +167,7 @@ private slots:
         QTRY_COMPARE(state.cardBoxText(), QString("Noch keine Karte geübt.\nFach 1: 76 · 2: 0 · 3: 0 · 4: 0 · 5: 0"));
         QVERIFY(state.exams().isEmpty());
         QVERIFY(state.weakLetters().isEmpty());
-        QCOMPARE(state.puzzlesText(), QString("Noch kein Rätsel gelöst."));
+        QCOMPARE(state.puzzlesText(), QString("Noch kein Puzzle gelöst."));
         QCOMPARE(unitOf(state, "Hebr. Buchstabe - Zahl").value("best").toString(), QString("–"));
         QCOMPARE(state.cardsPerRound(), 30);
         // Forgotten in the reset's own transaction: gone, not emptied.
@@ -186,16 +191,31 @@ private slots:
         QCOMPARE(transfer.detail(), QDir::toNativeSeparators(saved));
         QVERIFY(!transfer.failed());
 
+        // Saved again onto that file: asked first; "Abbrechen" keeps it, "Ersetzen" replaces it.
+        const QDateTime written = QFileInfo(saved).lastModified();
+        transfer.save(QUrl::fromLocalFile(saved));
+        QVERIFY(!transfer.busy());
+        QCOMPARE(transfer.overwriteQuestion(),
+                 QString("Die Datei „Korvalin-Lernstand-2026-12-15.db“ gibt es dort schon. Soll die Kopie sie ersetzen?"));
+        transfer.cancelOverwrite();
+        QCOMPARE(transfer.overwriteQuestion(), QString());
+        QCOMPARE(QFileInfo(saved).lastModified(), written);
+        transfer.save(QUrl::fromLocalFile(saved));
+        transfer.confirmOverwrite();
+        QCOMPARE(transfer.overwriteQuestion(), QString());
+        QTRY_VERIFY(!transfer.busy());
+        QCOMPARE(transfer.message(), QString("Lernstand gesichert."));
+
         await(record->reset());
         transfer.load(QUrl::fromLocalFile(saved));
         QTRY_VERIFY(!transfer.busy());
-        QCOMPARE(transfer.message(), QString("4 Einheiten, 13 Antworten, 2 Rätsel, 7 Prüfungen, 6 Karten übernommen."));
+        QCOMPARE(transfer.message(), QString("4 Einheiten, 13 Antworten, 2 Puzzles, 7 Prüfungen, 6 Karten übernommen."));
         QVERIFY(!transfer.failed());
         QCOMPARE(loaded.size(), 1);
 
         transfer.load(QUrl::fromLocalFile(saved));
         QTRY_VERIFY(!transfer.busy());
-        QCOMPARE(transfer.message(), QString("Nichts Neues: alles aus dieser Datei ist schon in deinem Lernstand."));
+        QCOMPARE(transfer.message(), QString("Nichts Neues: alles aus dieser Datei ist schon in Deinem Lernstand."));
         QCOMPARE(loaded.size(), 1); // nothing to show anew
 
         QFile garbage(dir.filePath("carried/notes.db"));
@@ -209,10 +229,25 @@ private slots:
         QVERIFY(transfer.failed());
         QVERIFY(!transfer.detail().isEmpty());
 
+        // The record in use, picked in either dialog: said plainly, nothing done.
         transfer.save(QUrl::fromLocalFile(record->path()));
         QTRY_VERIFY(!transfer.busy());
-        QCOMPARE(transfer.message(), QString("Der Lernstand konnte nicht gesichert werden."));
+        QCOMPARE(transfer.message(), QString("Das ist die Datei, in der das Programm Deinen Lernstand gerade führt. "
+                                             "Wähle einen anderen Namen oder Ordner für die Kopie."));
         QVERIFY(transfer.failed());
+        transfer.load(QUrl::fromLocalFile(record->path()));
+        QTRY_VERIFY(!transfer.busy());
+        QCOMPARE(transfer.message(), QString("Das ist die Datei, in der das Programm Deinen Lernstand gerade führt; "
+                                             "sie ist schon geladen. Wähle eine gesicherte Kopie."));
+        QVERIFY(transfer.failed());
+        QCOMPARE(loaded.size(), 1);
+    }
+
+    // The dialogs open in the learner's documents, not the program's data folder.
+    void dialogsStartInTheDocuments()
+    {
+        QCOMPARE(RecordTransferState::folder().toLocalFile(), Platform::learnerDocumentsFolder());
+        QVERIFY(Platform::learnerDocumentsFolder() != Platform::appDataFolder());
     }
 
     void summaryNamesWhatWasAdded_data()
@@ -220,7 +255,7 @@ private slots:
         QTest::addColumn<QList<int>>("counts");
         QTest::addColumn<QString>("summary");
         QTest::newRow("one of each") << QList<int>{1, 1, 1, 1, 1}
-                                     << "1 Einheit, 1 Antwort, 1 Rätsel, 1 Prüfung, 1 Karte übernommen.";
+                                     << "1 Einheit, 1 Antwort, 1 Puzzle, 1 Prüfung, 1 Karte übernommen.";
         QTest::newRow("cards only") << QList<int>{0, 0, 0, 0, 12} << "12 Karten übernommen.";
     }
 

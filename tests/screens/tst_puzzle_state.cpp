@@ -126,19 +126,25 @@ private slots:
     {
         QTest::addColumn<QString>("letter");
         QTest::addColumn<QStringList>("labels");
+        // The aspect whose solving lets the name be heard: the name, or the
+        // Latin letter where there is no name to place.
+        QTest::addColumn<int>("heardFrom");
         QTest::newRow("final form") << QStringLiteral("ם")
                                     << QStringList{"Lat. Buchstabe:", "Zahl:", "Schreibweise:", "Symbolik rot:",
-                                                   "Symbolik blau:"};
+                                                   "Symbolik blau:"}
+                                    << 0;
         QTest::newRow("full letter") << QStringLiteral("א")
                                      << QStringList{"Lat. Buchstabe:", "Zahl:",         "Schreibweise:",
                                                     "Bedeutung:",      "Name:",         "Symbolik rot:",
-                                                    "Symbolik blau:"};
+                                                    "Symbolik blau:"}
+                                     << 4;
     }
 
     void solvesEveryAspectInOrder()
     {
         QFETCH(QString, letter);
         QFETCH(QStringList, labels);
+        QFETCH(int, heardFrom);
         auto state = opened(letter);
         QVERIFY(state->loaded());
         LearnerRecord record(m_dir.filePath(QStringLiteral("record-%1.db").arg(++m_files)));
@@ -164,6 +170,7 @@ private slots:
             QVERIFY(wrong >= 0);
             QVERIFY(state->placeChip(wrong));
             QCOMPARE(slotField(*frame, aspect, "state"), QStringLiteral("wrong"));
+            QCOMPARE(state->spokenLetter(), i > heardFrom ? letter : QString());
             QVERIFY(!state->_checkNextButtonEnable());
             QVERIFY(!frame->willAccept(aspect));
             QVERIFY(!state->placeChip(chipIndex(*state, true)));
@@ -173,6 +180,7 @@ private slots:
 
             QVERIFY(state->placeChip(chipIndex(*state, true)));
             QCOMPARE(slotField(*frame, aspect, "state"), QStringLiteral("solved"));
+            QCOMPARE(state->spokenLetter(), i >= heardFrom ? letter : QString());
             QVERIFY(state->_checkNextButtonEnable());
             QVERIFY(!frame->removeWrongValue(aspect)); // a solved slot stays
             if (i + 1 < labels.size()) {

@@ -20,43 +20,46 @@ private slots:
         QVERIFY(!state.bedeutungSearched());
         QVERIFY(!state.wertSearched());
         QVERIFY(!state.startEnabled());
+        QCOMPARE(state.startHint(), QStringLiteral("Wähle Training oder Prüfung."));
         QCOMPARE(state.bedeutungLabel(), QStringLiteral("Bedeutung"));
         QCOMPARE(state.wertLabel(), QStringLiteral("Wert"));
     }
 
-    // Each row: a sequence of controls, then whether "Start" is on and
-    // whether the training options are shown.
+    // Each row: a sequence of controls, then why "Start" is grey (empty: it
+    // is on) and whether the training options are shown.
     void startEnabling_data()
     {
+        const QString way = QStringLiteral("Wähle 3er Oktaven oder Zettelkasten.");
+        const QString area = QStringLiteral("Wähle mindestens einen Bereich.");
         QTest::addColumn<QString>("controls");
-        QTest::addColumn<bool>("startEnabled");
+        QTest::addColumn<QString>("hint");
         QTest::addColumn<bool>("subOptionsShown");
         // t: Training, p: Prüfung, o: 3er Oktaven, z: Zettelkasten,
         // B/b: Bedeutung on/off, W/w: Wert on/off, A: Aussprache on,
         // S/s: sound ("Ton") on/off
-        QTest::newRow("exam alone") << "p" << true << false;
-        QTest::newRow("training alone") << "t" << false << true;
-        QTest::newRow("octaves, both off") << "to" << false << true;
-        QTest::newRow("octaves and Wert") << "toW" << true << true;
-        QTest::newRow("card box and Bedeutung") << "tzB" << true << true;
-        QTest::newRow("switch turned off again") << "toWw" << false << true;
-        QTest::newRow("aspect without a way") << "tB" << false << true;
-        QTest::newRow("exam hides training") << "toWp" << true << false;
-        QTest::newRow("back to training after exam") << "toWpt" << true << true;
-        QTest::newRow("incomplete training after exam") << "toptB" << true << true;
-        QTest::newRow("still incomplete after exam") << "tzpt" << false << true;
-        QTest::newRow("training keeps its options") << "tzW" "t" << true << true;
-        QTest::newRow("card box, Aussprache alone") << "tzA" << true << true;
-        QTest::newRow("octaves do not listen") << "toA" << false << true;
-        QTest::newRow("sound off takes Aussprache back") << "tzAs" << false << true;
-        QTest::newRow("no Aussprache while sound is off") << "tzsA" << false << true;
-        QTest::newRow("sound on again: still off") << "tzAsS" << false << true;
+        QTest::newRow("exam alone") << "p" << "" << false;
+        QTest::newRow("training alone") << "t" << way << true;
+        QTest::newRow("octaves, both off") << "to" << area << true;
+        QTest::newRow("octaves and Wert") << "toW" << "" << true;
+        QTest::newRow("card box and Bedeutung") << "tzB" << "" << true;
+        QTest::newRow("switch turned off again") << "toWw" << area << true;
+        QTest::newRow("aspect without a way") << "tB" << way << true;
+        QTest::newRow("exam hides training") << "toWp" << "" << false;
+        QTest::newRow("back to training after exam") << "toWpt" << "" << true;
+        QTest::newRow("incomplete training after exam") << "toptB" << "" << true;
+        QTest::newRow("still incomplete after exam") << "tzpt" << area << true;
+        QTest::newRow("training keeps its options") << "tzW" "t" << "" << true;
+        QTest::newRow("card box, Aussprache alone") << "tzA" << "" << true;
+        QTest::newRow("octaves do not listen") << "toA" << area << true;
+        QTest::newRow("sound off takes Aussprache back") << "tzAs" << area << true;
+        QTest::newRow("no Aussprache while sound is off") << "tzsA" << area << true;
+        QTest::newRow("sound on again: still off") << "tzAsS" << area << true;
     }
 
     void startEnabling()
     {
         QFETCH(QString, controls);
-        QFETCH(bool, startEnabled);
+        QFETCH(QString, hint);
         QFETCH(bool, subOptionsShown);
         TrainingOrTestSelectionScreenState state;
         QSignalSpy changes(&state, &TrainingOrTestSelectionScreenState::changed);
@@ -75,7 +78,8 @@ private slots:
             case 's': state.setSoundOn(false); break;
             }
         }
-        QCOMPARE(state.startEnabled(), startEnabled);
+        QCOMPARE(state.startEnabled(), hint.isEmpty());
+        QCOMPARE(state.startHint(), hint);
         QCOMPARE(state.subOptionsShown(), subOptionsShown);
         QCOMPARE(changes.count(), controls.size()); // every control rebuilds the form
     }

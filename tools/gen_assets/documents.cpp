@@ -335,6 +335,26 @@ void keepHeadingsWithText(QTextDocument &doc)
     }
 }
 
+// A last page with only the tail of a sentence on it reads as a mistake: when
+// the last page is that short, the last section (from its heading) moves over
+// whole, so it ends the document in one piece.
+void keepTheEndTogether(QTextDocument &doc)
+{
+    const qreal pageH = doc.pageSize().height();
+    const qreal onLastPage = doc.size().height() - (doc.pageCount() - 1) * pageH;
+    if (doc.pageCount() < 2 || onLastPage > pageH * 0.25)
+        return;
+    QTextBlock heading;
+    for (QTextBlock b = doc.lastBlock(); b.isValid() && !heading.isValid(); b = b.previous())
+        if (b.blockFormat().headingLevel() > 0)
+            heading = b;
+    if (!heading.isValid())
+        return;
+    QTextBlockFormat format = heading.blockFormat();
+    format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(heading).setBlockFormat(format);
+}
+
 QString guideHtml(const LetterData &data)
 {
     const QString crayon = crayonFamily();
@@ -530,8 +550,9 @@ QString guideHtml(const LetterData &data)
                         "kleine Schilder (Chips). Die Reihe lässt sich wischen oder mit den beiden Pfeilen "
                         "weiterschieben.</td></tr>");
     h += QStringLiteral("<tr><td></td><td>Ziehe den richtigen Chip in den Rahmen. Ohne Ziehen geht es auch: Tippe "
-                        "den Chip einfach an, dann wird er in den Rahmen gelegt. Ein richtiger Wert wird grün, und "
-                        "<b>„Nächster Aspekt“</b> führt Dich zum nächsten Merkmal.</td></tr>");
+                        "den Chip einfach an, dann wird er in den Rahmen gelegt. Ein richtiger Wert bleibt weiß umrandet "
+                        "im Rahmen stehen, und <b>„Nächster Aspekt“</b> führt Dich zum nächsten Merkmal. Erst wenn "
+                        "alle Merkmale stehen, wird der Rahmen grün.</td></tr>");
     h += QStringLiteral("<tr><td><img src=\"trash\" width=\"48\" height=\"48\"></td><td>"
                         "Ein falscher Wert bleibt rot im Rahmen liegen. Ziehe ihn in den Papierkorb (oder wähle "
                         "ihn aus und drücke die Entf-Taste), dann ist der Platz wieder frei für einen neuen "
@@ -876,6 +897,7 @@ void writeGuide(const LetterData &data, const QString &path, const QString &asse
                 const qreal margin = 64, top = 60, bottom = 80;
                 doc.setPageSize(QSizeF(page.width() - 2 * margin, page.height() - top - bottom));
                 keepHeadingsWithText(doc);
+                keepTheEndTogether(doc);
                 const int pages = doc.pageCount();
                 const int total = pages + 1;
                 paintCover(p, page, data);

@@ -158,7 +158,8 @@ int exitCodeOf(RecordTransfer::Outcome outcome)
     switch (outcome) {
     case RecordTransfer::Outcome::Done: return 0;
     case RecordTransfer::Outcome::Unreadable:
-    case RecordTransfer::Outcome::CannotWrite: return 2;
+    case RecordTransfer::Outcome::CannotWrite:
+    case RecordTransfer::Outcome::OwnRecord: return 2;
     case RecordTransfer::Outcome::NotARecord: return 3;
     case RecordTransfer::Outcome::Damaged: return 4;
     case RecordTransfer::Outcome::BadValues: return 5;
@@ -174,6 +175,7 @@ const char *refusal(RecordTransfer::Outcome outcome)
     case RecordTransfer::Outcome::Damaged: return "damaged";
     case RecordTransfer::Outcome::BadValues: return "holds values a record never has";
     case RecordTransfer::Outcome::Newer: return "written by a newer version of the program";
+    case RecordTransfer::Outcome::OwnRecord: return "is the record in use itself";
     default: return "cannot be read or written";
     }
 }

@@ -17,6 +17,7 @@ QuestionPage {
     verdictText: boxState.verdictText
     speaks: true
     spokenLetter: boxState.spokenLetter
+    speakerNamesLetter: boxState.speakerNamesLetter
     // The compartments take two lines above the back button.
     bottomSpace: 72
     onPicked: (index) => boxState.pick(index)

@@ -31,15 +31,13 @@ FocusScope {
     }
     Component.onCompleted: box.open()
 
-    // The end page leads to the option form, also from a round that was
-    // started on a page above it (the options page); otherwise to the page
-    // the round was started on (today's work, a letter's view).
+    // The end page leads back to the page the round was started on (the
+    // option form, today's work, the Lernstand, a letter's view) and names it.
     function returnPage() {
         const stack = page.StackView.view
         if (!stack || page.StackView.index < 1)
             return null
-        return stack.find(item => item.objectName === "TrainingOrTestSelectionScreen")
-               || stack.get(page.StackView.index - 1, StackView.DontLoad)
+        return stack.get(page.StackView.index - 1, StackView.DontLoad)
     }
     function close() {
         const stack = page.StackView.view

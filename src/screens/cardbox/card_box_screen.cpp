@@ -1,9 +1,12 @@
 #include "card_box_screen.h"
-#include "globals/hebrew.h"
 
+#include "game/today.h"
 #include "globals/global_enums.h"
+#include "globals/hebrew.h"
 #include "platform/tasks.h"
 #include "record/learner_record.h"
+
+#include <algorithm>
 
 
 namespace {
@@ -117,25 +120,20 @@ void CardBoxScreenState::open()
 void CardBoxScreenState::begin(Loaded loaded)
 {
     m_deck = std::move(loaded.deck);
-    QStringList aspects = askedAspects();
-    // Today's and a letter's rounds take every aspect: none that cannot be heard.
+    // Today's round takes every aspect; any round leaves out what cannot be heard.
+    QStringList aspects = m_today ? CardBox::aspects() : askedAspects();
     if (!loaded.sound)
         aspects.removeAll(CardBox::listening);
     const QList<CardBox::Key> keys = m_deck->keys(aspects, m_focusLetters);
-    QList<CardBox::Card> stored;
+    m_stored.clear();
     for (const CardBoxCard &c : std::as_const(loaded.stored))
-        stored.append(fromRecord(c));
+        m_stored.append(fromRecord(c));
+    m_sound = loaded.sound;
     m_keys = keys;
-    m_cards = CardBox::cardsFor(keys, stored);
+    m_cards = CardBox::cardsFor(keys, m_stored);
 
     if (m_today) {
-        // Today's work: the stored cards that are due, of every aspect,
-        // never the cards not yet asked.
-        QList<CardBox::Card> asked;
-        for (const CardBox::Card &card : std::as_const(stored))
-            if (keys.contains(card.key()))
-                asked.append(card);
-        m_round = CardBoxRound::start(aspects, CardBox::dueCards(asked, now(), loaded.limit));
+        m_round = CardBoxRound::start(aspects, TodaysWork::round(m_stored, m_deck->keys(CardBox::aspects()), m_sound, now()));
     } else if (!m_focusLetters.isEmpty()) {
         m_round = CardBoxRound::start(aspects, m_cards);
     } else {
@@ -194,6 +192,11 @@ void CardBoxScreenState::pick(int index)
             continue;
         const int before = card.compartment;
         card = CardBox::answered(card, right, at);
+        const auto stored = std::find_if(m_stored.begin(), m_stored.end(), [&](const CardBox::Card &c) { return c.key() == key; });
+        if (stored != m_stored.end())
+            *stored = card;
+        else
+            m_stored.append(card);
         m_round->answer(right, card.compartment > before);
         // Card, answer and round at once: closing now loses nothing.
         record().inBackground(record().saveCards({toRecord(card)}));
@@ -315,8 +318,12 @@ QString CardBoxScreenState::headline() const
     switch (m_view) {
     case View::Finished: return QStringLiteral("Runde geschafft!");
     case View::NothingDue:
-        return m_cards.isEmpty() ? QStringLiteral("Zu diesen Buchstaben gibt es keine Karten.")
-                                 : QStringLiteral("Heute sind keine Karten fällig.");
+        if (m_cards.isEmpty())
+            return QStringLiteral("Zu diesen Buchstaben gibt es keine Karten.");
+        // Cards of other aspects may still be today's work: then only this choice is done.
+        if (m_today || TodaysWork::round(m_stored, m_deck->keys(CardBox::aspects()), m_sound, now()).isEmpty())
+            return QStringLiteral("Heute sind keine Karten fällig.");
+        return QStringLiteral("In dieser Auswahl ist heute keine Karte fällig.");
     case View::Failed: return QStringLiteral("Der Zettelkasten konnte nicht geöffnet werden.");
     default: return QString();
     }
@@ -335,12 +342,10 @@ QStringList CardBoxScreenState::summary() const
     }
     if (m_view == View::Finished || m_view == View::NothingDue) {
         if (!m_cards.isEmpty()) {
-            // Today's work is the cards asked before: its next ones are among
-            // them, not the cards never asked, which are always due.
-            QList<CardBox::Card> next = m_cards;
-            if (m_today)
-                next.removeIf([](const CardBox::Card &c) { return !c.lastAsked.isValid(); });
-            lines.append(CardBox::nextDueText(next, now()));
+            // Said as the start page says it, whatever the round was.
+            const QString next = TodaysWork::nextText(m_stored, m_deck->keys(CardBox::aspects()), m_sound, now());
+            if (!next.isEmpty())
+                lines.append(next);
             lines.append(CardBox::boxText(m_keys, m_cards));
         }
     }

@@ -29,8 +29,8 @@ class CardBoxScreenState : public QObject
     // Practise just these letters now, due or not; such a round is not kept.
     Q_PROPERTY(QStringList focusLetters READ focusLetters WRITE setFocusLetters NOTIFY configurationChanged)
 
-    // Today's work: the stored cards of every aspect that are due now, lowest
-    // compartment first; such a round is not kept either.
+    // Today's work (TodaysWork): the cards asked before, of every aspect, that
+    // are due now; such a round is not kept either.
     Q_PROPERTY(bool today READ today WRITE setToday NOTIFY configurationChanged)
 
     Q_PROPERTY(View view READ view NOTIFY changed)
@@ -41,6 +41,9 @@ class CardBoxScreenState : public QObject
     Q_PROPERTY(bool listening READ listening NOTIFY changed)
     // The card's letter, to be heard: on a listening card at once, on the others once answered.
     Q_PROPERTY(QString spokenLetter READ spokenLetter NOTIFY changed)
+    // Whether the speaker may be called after its letter: on a listening
+    // card only once answered, as the name is the answer.
+    Q_PROPERTY(bool speakerNamesLetter READ speakerNamesLetter NOTIFY changed)
     Q_PROPERTY(ChoiceChipModel *choices READ choices CONSTANT)
     Q_PROPERTY(bool hasSelected READ hasSelected NOTIFY changed)
     Q_PROPERTY(bool weiterEnabled READ hasSelected NOTIFY changed)
@@ -86,6 +89,7 @@ public:
     QString askedText() const;
     bool listening() const;
     QString spokenLetter() const;
+    bool speakerNamesLetter() const { return !listening() || m_view == View::Answered; }
     ChoiceChipModel *choices() const { return m_choices; }
     bool hasSelected() const { return m_selected >= 0; }
     // "Fach 1: 12 · 2: 8 · 3: 5 · 4: 2 · 5: 0" and, during a round, "Karte 3 / 20".
@@ -138,6 +142,8 @@ private:
     std::optional<CardBoxDeck> m_deck;
     QList<CardBox::Key> m_keys;   // the cards the letters have for the asked aspects
     QList<CardBox::Card> m_cards; // the box for the asked aspects
+    QList<CardBox::Card> m_stored; // every card asked before, of any aspect, with this round's answers
+    bool m_sound = true;
     std::optional<CardBoxRound> m_round; // its queue no longer holds the card once answered
     CardBoxRounds m_rounds;              // the open rounds of every set of aspects
     CardBox::Key m_current;               // the card on screen

@@ -14,10 +14,13 @@ Column {
     signal focusMoved(Item item)
 
     // Eight tiles and the row's name fit the width; on a narrow page the
-    // name stands above its row.
+    // name stands above its row. A tile is never smaller than a finger (a
+    // mouse on desktops): where eight of those do not fit, a row goes on in a
+    // second line.
     readonly property bool labelAbove: width < textSize * 28
     readonly property real labelWidth: labelAbove ? 0 : textSize * 5.5
-    readonly property real tileSide: Math.min((width - labelWidth) / 8.6, textSize * 3.4)
+    readonly property real leastTile: Layout.desktop ? 24 : 44
+    readonly property real tileSide: Math.max(leastTile, Math.min((width - labelWidth) / 8.6, textSize * 3.4))
 
     spacing: tileSide * 0.12
 
@@ -27,7 +30,7 @@ Column {
             id: rowItem
             required property var modelData
             width: chart.width
-            height: chart.tileSide + (chart.labelAbove ? label.height + 2 : 0)
+            height: tiles.y + tiles.height
 
             Text {
                 id: label
@@ -43,10 +46,11 @@ Column {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
-            Row {
-                anchors.right: parent.right
-                anchors.rightMargin: chart.labelWidth
-                anchors.bottom: parent.bottom
+            Flow {
+                id: tiles
+                x: 0
+                y: chart.labelAbove ? label.height + 2 : 0
+                width: chart.width - chart.labelWidth
                 spacing: chart.tileSide * 0.08
                 layoutDirection: Qt.RightToLeft
                 Repeater {

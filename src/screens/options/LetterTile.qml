@@ -36,17 +36,6 @@ Rectangle {
         font.pixelSize: tile.side * 0.6
         Accessible.ignored: true
     }
-    // A tile drawn smaller than a finger still takes one (a pixel to spare:
-    // the tiles' side is a fraction of the page's width).
-    containmentMask: Item {
-        readonly property real reach: Math.max(0, ((Layout.desktop ? 24 : 44) - tile.side) / 2 + 1)
-        parent: tile
-        visible: false
-        x: -reach
-        y: -reach
-        width: tile.width + 2 * reach
-        height: tile.height + 2 * reach
-    }
     TapHandler {
         onTapped: tile.opened(tile.tileData.letter)
     }

@@ -172,6 +172,25 @@ FocusScope {
         onLoadPicked: (file) => transferState.load(file)
     }
 
+    // A save onto a file that is there already asks first.
+    ResetDialog {
+        id: overwriteDialog
+        objectName: "overwriteDialog"
+        heading: "Datei ersetzen?"
+        confirmText: "Ersetzen"
+        question: transferState.overwriteQuestion
+        textSize: page.textSize
+        onAccepted: transferState.confirmOverwrite()
+        onRejected: transferState.cancelOverwrite()
+    }
+    Connections {
+        target: transferState
+        function onChanged() {
+            if (transferState.overwriteQuestion !== "" && !overwriteDialog.opened)
+                overwriteDialog.open()
+        }
+    }
+
     ResetDialog {
         id: resetDialog
         question: state.resetQuestion

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Dialogs
+import QtQuick.Window
 
 // The system's dialogs that choose the file to save the record to, or to
 // load one from. They only choose: what happens with the file is the state's.
@@ -14,12 +15,22 @@ Item {
     signal savePicked(url file)
     signal loadPicked(url file)
 
+    // What had the focus before a dialog opened gets it back when it closes:
+    // otherwise nothing on the page has it, and Escape no longer leaves.
+    property Item focusBefore: null
     function askWhereToSave(suggestedName) {
+        focusBefore = Window.activeFocusItem
         saveDialog.selectedFile = dialogs.folder + "/" + suggestedName
         saveDialog.open()
     }
     function askWhatToLoad() {
+        focusBefore = Window.activeFocusItem
         loadDialog.open()
+    }
+    function giveFocusBack() {
+        if (focusBefore)
+            focusBefore.forceActiveFocus()
+        focusBefore = null
     }
 
     FileDialog {
@@ -33,6 +44,7 @@ Item {
         defaultSuffix: "db"
         currentFolder: dialogs.folder
         onAccepted: dialogs.savePicked(selectedFile)
+        onVisibleChanged: if (!visible) dialogs.giveFocusBack()
     }
     FileDialog {
         id: loadDialog
@@ -44,5 +56,6 @@ Item {
         nameFilters: dialogs.nameFilters
         currentFolder: dialogs.folder
         onAccepted: dialogs.loadPicked(selectedFile)
+        onVisibleChanged: if (!visible) dialogs.giveFocusBack()
     }
 }

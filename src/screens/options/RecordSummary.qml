@@ -14,7 +14,7 @@ Column {
     OptionsSection {
         objectName: "puzzleSummary"
         width: parent.width
-        title: "Rätsel"
+        title: "Puzzles"
         headingSize: summary.headingSize
         Line { text: summary.options.puzzlesText }
         Text {

@@ -18,7 +18,7 @@ OptionsSection {
 
     Text {
         width: parent.width
-        text: "Sichere deinen Lernstand in eine Datei, um ihn auf ein anderes Gerät mitzunehmen, oder lade eine gesicherte Datei dazu."
+        text: "Sichere Deinen Lernstand in eine Datei, um ihn auf ein anderes Gerät mitzunehmen, oder lade eine gesicherte Datei dazu."
         color: Theme.text
         font.family: Theme.crayon
         font.pixelSize: section.textSize

@@ -3,12 +3,15 @@ import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Korvalin
 
-// Asks before the record is reset and names what would be lost. "Abbrechen"
-// has the focus, so Return alone never deletes anything; Escape cancels.
+// Asks before the record is reset (or a file replaced) and names what would
+// be lost. "Abbrechen" has the focus, so Return alone never deletes
+// anything; Escape cancels.
 Dialog {
     id: dialog
     objectName: "resetDialog"
 
+    property string heading: "Lernstand zurücksetzen?"
+    property string confirmText: "Zurücksetzen"
     property string question
     property real textSize: 15
 
@@ -32,11 +35,11 @@ Dialog {
     contentItem: Column {
         spacing: dialog.textSize
         Accessible.role: Accessible.Dialog
-        Accessible.name: "Lernstand zurücksetzen?"
+        Accessible.name: dialog.heading
 
         Text {
             width: parent.width
-            text: "Lernstand zurücksetzen?"
+            text: dialog.heading
             color: Theme.text
             font.family: Theme.crayon
             font.pixelSize: dialog.textSize * 1.4
@@ -71,7 +74,7 @@ Dialog {
             CourseButton {
                 id: confirm
                 objectName: "resetConfirm"
-                text: "Zurücksetzen"
+                text: dialog.confirmText
                 fontSize: dialog.textSize
                 fillColor: "#99B71C1C"
                 KeyNavigation.left: cancel

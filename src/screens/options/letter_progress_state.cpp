@@ -1,15 +1,20 @@
 #include "letter_progress_state.h"
 
 #include "progress_reading.h"
+
+#include "game/today.h"
 #include <QTimeZone>
 
 namespace {
-QString dueText(const CardBox::Card &card, const QDateTime &now)
+QString dueText(const CardBox::Card &card, const QList<CardBox::Card> &today, const QDateTime &now)
 {
     if (!card.lastAsked.isValid())
         return QStringLiteral("noch nie gefragt");
-    if (CardBox::isDue(card, now))
+    // "heute fällig" only for what today's round asks; a name heard waits for the sound.
+    if (today.contains(card))
         return QStringLiteral("heute fällig");
+    if (CardBox::isDue(card, now))
+        return QStringLiteral("fällig, sobald der Ton an ist");
     const QDate day = card.due.toTimeZone(now.timeZone()).date();
     if (now.date().daysTo(day) == 1)
         return QStringLiteral("morgen fällig");
@@ -69,6 +74,8 @@ void LetterProgressState::show(const ProgressReading &reading)
         allRight += t.right;
         allWrong += t.wrong;
     }
+    const QList<CardBox::Card> today = TodaysWork::round(
+        reading.cards, reading.deck->keys(CardBox::aspects(), {m_letter}), reading.sound, reading.now);
     for (const CardBox::Card &card : letter->cards) {
         // Every answer that asked or offered this aspect of the letter.
         int right = 0, wrong = 0;
@@ -80,7 +87,7 @@ void LetterProgressState::show(const ProgressReading &reading)
         }
         const QString name = CardBox::aspectName(card.aspect);
         const QString compartment = QStringLiteral("Fach %1").arg(card.compartment);
-        const QString due = dueText(card, reading.now);
+        const QString due = dueText(card, today, reading.now);
         const QString answers = rightWrong(right, wrong);
         m_aspects.append(QVariantMap{{QStringLiteral("aspect"), name},
                                      {QStringLiteral("compartment"), compartment},
@@ -89,11 +96,11 @@ void LetterProgressState::show(const ProgressReading &reading)
                                      {QStringLiteral("spoken"), QStringLiteral("%1: %2, %3, %4").arg(name, compartment, due, answers)}});
     }
     m_answersText = QStringLiteral("Alle Antworten zu diesem Buchstaben: ") + rightWrong(allRight, allWrong);
-    m_puzzleText = QStringLiteral("Rätsel noch nicht gelöst");
+    m_puzzleText = QStringLiteral("Puzzle noch nicht gelöst");
     for (const PuzzleResult &p : reading.puzzles)
         if (p.letter == m_letter)
-            m_puzzleText = p.wrongDrops == 0 ? QStringLiteral("Rätsel gelöst, ohne Fehlversuch")
-                           : p.wrongDrops == 1 ? QStringLiteral("Rätsel gelöst, mit 1 Fehlversuch")
-                                               : QStringLiteral("Rätsel gelöst, mit %1 Fehlversuchen").arg(p.wrongDrops);
+            m_puzzleText = p.wrongDrops == 0 ? QStringLiteral("Puzzle gelöst, ohne Fehlversuch")
+                           : p.wrongDrops == 1 ? QStringLiteral("Puzzle gelöst, mit 1 Fehlversuch")
+                                               : QStringLiteral("Puzzle gelöst, mit %1 Fehlversuchen").arg(p.wrongDrops);
     emit changed();
 }

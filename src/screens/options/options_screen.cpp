@@ -2,6 +2,7 @@
 
 #include "game/card_box_deck.h"
 #include "game/exam_composer.h"
+#include "game/today.h"
 #include "globals/global_enums.h"
 #include "models/training_units.h"
 #include "platform/tasks.h"
@@ -17,7 +18,9 @@ struct RecordAtAGlance
     QList<CardBoxCard> cards;
     QList<ExamResult> exams;
     QList<QPair<QString, int>> weak;
+    int answers = 0;
     int cardsPerRound = 0;
+    bool sound = true;
     bool canSave = false;
     std::optional<QList<CardBox::Key>> keys; // the cards the letters have; absent when they cannot be read
 };
@@ -36,7 +39,11 @@ QCoro::Task<RecordAtAGlance> readRecord(LearnerRecord *record, KorvalinDB *db)
     r.cards = co_await record->cardBox();
     r.exams = co_await record->lastExams(1000);
     r.weak = co_await record->weakestLetters(1000);
+    const QList<AnswerTally> tallies = co_await record->answerTallies();
+    for (const AnswerTally &t : tallies)
+        r.answers += t.right + t.wrong;
     r.cardsPerRound = co_await record->setting(RecordSettings::cardsPerRound);
+    r.sound = co_await record->setting(RecordSettings::sound);
     r.canSave = co_await record->canSave();
     co_return r;
 }
@@ -92,9 +99,24 @@ void OptionsScreenState::refresh()
                     {QStringLiteral("when"), done ? QStringLiteral("am ") + dateText(it->finishedAt)
                                                   : QStringLiteral("noch nicht abgeschlossen")}});
             }
+            // The option form's 3er Oktaven, below the units, once practised.
+            for (const UnitResult &u : std::as_const(r.units)) {
+                const QString title = TrainingUnits::octavesTitle(u.route);
+                if (title.isEmpty() || u.total <= 0)
+                    continue;
+                ++m_unitsDone;
+                m_units.append(QVariantMap{
+                    {QStringLiteral("title"), title},
+                    {QStringLiteral("level"), 1},
+                    {QStringLiteral("best"), QStringLiteral("%1 von %2 (%3 %)")
+                                                 .arg(u.correct)
+                                                 .arg(u.total)
+                                                 .arg(ExamGrading::percent(u.correct, u.total))},
+                    {QStringLiteral("when"), QStringLiteral("am ") + dateText(u.finishedAt)}});
+            }
 
             m_puzzlesSolved = int(r.puzzles.size());
-            m_puzzlesText = m_puzzlesSolved == 0 ? QStringLiteral("Noch kein Rätsel gelöst.")
+            m_puzzlesText = m_puzzlesSolved == 0 ? QStringLiteral("Noch kein Puzzle gelöst.")
                                                  : QStringLiteral("%1 von 27 Buchstaben gelöst:").arg(m_puzzlesSolved);
             QStringList letters;
             for (const PuzzleResult &p : r.puzzles)
@@ -110,7 +132,10 @@ void OptionsScreenState::refresh()
             }
             // Counted as the card box page counts: every card, asked or not.
             const QString box = CardBox::boxText(r.keys.value_or(storedKeys), stored);
-            m_cardBoxText = m_cards == 0 ? QStringLiteral("Noch keine Karte geübt.\n") + box : box;
+            // Today's work in the words of the start page.
+            const QString next = TodaysWork::nextText(stored, r.keys, r.sound, QDateTime::currentDateTime());
+            m_cardBoxText = m_cards == 0 ? QStringLiteral("Noch keine Karte geübt.\n") + box
+                                         : box + (next.isEmpty() ? QString() : u'\n' + next);
 
             m_examCount = int(r.exams.size());
             m_exams.clear();
@@ -120,10 +145,9 @@ void OptionsScreenState::refresh()
                     {QStringLiteral("grade"), QStringLiteral("Note %1").arg(e.grade)},
                     {QStringLiteral("score"), QStringLiteral("%1 von %2 richtig").arg(e.correct).arg(e.total)}});
 
-            m_wrongAnswers = 0;
+            m_answers = r.answers;
             m_weakLetters.clear();
             for (const auto &[letter, wrong] : std::as_const(r.weak)) {
-                m_wrongAnswers += wrong;
                 if (m_weakLetters.size() < 5)
                     m_weakLetters.append(QVariantMap{{QStringLiteral("letter"), letter},
                                                      {QStringLiteral("wrong"), QStringLiteral("%1 × falsch").arg(wrong)}});
@@ -178,12 +202,13 @@ QString OptionsScreenState::resetQuestion() const
 {
     const QStringList lost = {
         QStringLiteral("die besten Ergebnisse von ") + counted(m_unitsDone, "Übungseinheit", "Übungseinheiten"),
-        counted(m_puzzlesSolved, "gelöstes Rätsel", "gelöste Rätsel"),
+        counted(m_puzzlesSolved, "gelöstes Puzzle", "gelöste Puzzles"),
         QStringLiteral("der Zettelkasten mit ") + counted(m_cards, "Karte", "Karten"),
         counted(m_examCount, "Prüfung", "Prüfungen"),
-        QStringLiteral("die Zählung von ") + counted(m_wrongAnswers, "falschen Antwort", "falschen Antworten")};
+        counted(m_answers, "Antwort", "Antworten")};
     return QStringLiteral("Damit wird gelöscht:\n• ") + lost.join(QStringLiteral("\n• "))
-           + QStringLiteral("\nDie Einstellung „Karten pro Runde“ bleibt. Das lässt sich nicht rückgängig machen.");
+           + QStringLiteral("\nDie Einstellungen „Karten pro Runde“ und „Ton“ bleiben. Das lässt sich nicht "
+                            "rückgängig machen.");
 }
 
 void OptionsScreenState::resetRecord()

@@ -94,6 +94,6 @@ private:
     int m_cardsPerRound = RecordSettings::cardsPerRound.fallback;
     bool m_canSave = false; // known once the record was read
     QString m_resetNote;
-    int m_unitsDone = 0, m_puzzlesSolved = 0, m_cards = 0, m_examCount = 0, m_wrongAnswers = 0;
+    int m_unitsDone = 0, m_puzzlesSolved = 0, m_cards = 0, m_examCount = 0, m_answers = 0;
     quint64 m_reading = 0; // only the latest read counts
 };

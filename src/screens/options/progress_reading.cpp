@@ -3,6 +3,7 @@
 #include "globals/hebrew.h"
 #include "platform/tasks.h"
 #include "record/learner_record.h"
+#include "record/record_settings.h"
 #include "globals/global_enums.h"
 #include <QTimeZone>
 
@@ -24,6 +25,7 @@ QCoro::Task<ProgressReading> ProgressReading::read(LearnerRecord *record, Korval
     r.tallies = co_await record->answerTallies();
     r.exams = co_await record->lastExams(-1);
     r.puzzles = co_await record->solvedPuzzles();
+    r.sound = co_await record->setting(RecordSettings::sound);
     co_return r;
 }
 

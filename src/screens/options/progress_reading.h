@@ -30,6 +30,7 @@ struct ProgressReading
     QList<AnswerTally> tallies;
     QList<ExamResult> exams;
     QList<PuzzleResult> puzzles;
+    bool sound = true; // "Ton": whether the heard names are today's work
     QDateTime now;
 
     static QCoro::Task<ProgressReading> read(LearnerRecord *record, KorvalinDB *db, QDateTime now);

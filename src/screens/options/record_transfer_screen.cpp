@@ -5,6 +5,9 @@
 #include "record/learner_record.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+#include <utility>
 
 namespace {
 QString counted(int n, const char *one, const char *many)
@@ -26,6 +29,9 @@ QString refusalOf(RecordTransfer::Outcome outcome)
     case Outcome::Newer:
         return QStringLiteral("Diese Datei stammt aus einer neueren Version des Programms. Um sie zu laden, "
                               "aktualisiere das Programm.") + unchanged;
+    case Outcome::OwnRecord:
+        return QStringLiteral("Das ist die Datei, in der das Programm Deinen Lernstand gerade führt; sie ist schon "
+                              "geladen. Wähle eine gesicherte Kopie.");
     case Outcome::CannotWrite:
     case Outcome::Done: break;
     }
@@ -49,7 +55,7 @@ QStringList RecordTransferState::nameFilters() const
     return {QStringLiteral("Lernstand (*.db)"), QStringLiteral("Alle Dateien (*)")};
 }
 
-QUrl RecordTransferState::folder() { return QUrl::fromLocalFile(Platform::documentsFolder()); }
+QUrl RecordTransferState::folder() { return QUrl::fromLocalFile(Platform::learnerDocumentsFolder()); }
 
 QString RecordTransferState::pathOf(const QUrl &file) { return file.isLocalFile() ? file.toLocalFile() : file.toString(); }
 
@@ -68,14 +74,14 @@ QString RecordTransferState::summaryOf(const RecordTransfer &result)
     QStringList parts;
     const std::tuple<int, const char *, const char *> counts[] = {{a.units, "Einheit", "Einheiten"},
                                                                   {a.answers, "Antwort", "Antworten"},
-                                                                  {a.puzzles, "Rätsel", "Rätsel"},
+                                                                  {a.puzzles, "Puzzle", "Puzzles"},
                                                                   {a.exams, "Prüfung", "Prüfungen"},
                                                                   {a.cards, "Karte", "Karten"}};
     for (const auto &[n, one, many] : counts)
         if (n > 0)
             parts.append(counted(n, one, many));
     if (parts.isEmpty())
-        return QStringLiteral("Nichts Neues: alles aus dieser Datei ist schon in deinem Lernstand.");
+        return QStringLiteral("Nichts Neues: alles aus dieser Datei ist schon in Deinem Lernstand.");
     return parts.join(QStringLiteral(", ")) + QStringLiteral(" übernommen.");
 }
 
@@ -83,14 +89,51 @@ void RecordTransferState::save(const QUrl &file)
 {
     if (m_busy || file.isEmpty())
         return;
+    const QString path = pathOf(file);
+    // The record in use is refused by the record itself, without a question.
+    const QFileInfo target(path);
+    if (target.exists() && target.canonicalFilePath() != QFileInfo(record().path()).canonicalFilePath()) {
+        m_pendingOverwrite = path;
+        emit changed();
+        return;
+    }
+    write(path);
+}
+
+QString RecordTransferState::overwriteQuestion() const
+{
+    if (m_pendingOverwrite.isEmpty())
+        return QString();
+    return QStringLiteral("Die Datei „%1“ gibt es dort schon. Soll die Kopie sie ersetzen?")
+        .arg(QFileInfo(m_pendingOverwrite).fileName());
+}
+
+void RecordTransferState::confirmOverwrite()
+{
+    const QString path = std::exchange(m_pendingOverwrite, QString());
+    if (!path.isEmpty())
+        write(path);
+}
+
+void RecordTransferState::cancelOverwrite()
+{
+    m_pendingOverwrite.clear();
+    emit changed();
+}
+
+void RecordTransferState::write(const QString &path)
+{
     m_busy = true;
     emit changed();
-    const QString path = pathOf(file);
     Tasks::start(
         record().saveCopy(path), this,
         [this, path](RecordTransfer result) {
             if (result.done())
                 show(QStringLiteral("Lernstand gesichert."), QDir::toNativeSeparators(path), false);
+            else if (result.outcome == RecordTransfer::Outcome::OwnRecord)
+                show(QStringLiteral("Das ist die Datei, in der das Programm Deinen Lernstand gerade führt. Wähle "
+                                    "einen anderen Namen oder Ordner für die Kopie."),
+                     result.problem, true);
             else
                 show(QStringLiteral("Der Lernstand konnte nicht gesichert werden."), result.problem, true);
         },

@@ -26,6 +26,8 @@ class RecordTransferState : public QObject
     Q_PROPERTY(bool failed READ failed NOTIFY changed)
     // Where the dialogs start: the learner's documents.
     Q_PROPERTY(QUrl folder READ folder CONSTANT)
+    // Asked before a save replaces a file that is there already; empty otherwise.
+    Q_PROPERTY(QString overwriteQuestion READ overwriteQuestion NOTIFY changed)
 
 public:
     explicit RecordTransferState(QObject *parent = nullptr);
@@ -41,11 +43,15 @@ public:
 
     Q_INVOKABLE void save(const QUrl &file);
     Q_INVOKABLE void load(const QUrl &file);
+    // The answer to overwriteQuestion: replace the file, or save nothing.
+    Q_INVOKABLE void confirmOverwrite();
+    Q_INVOKABLE void cancelOverwrite();
 
     bool busy() const { return m_busy; }
     QString message() const { return m_message; }
     QString detail() const { return m_detail; }
     bool failed() const { return m_failed; }
+    QString overwriteQuestion() const;
     static QUrl folder();
 
     // "3 Einheiten, 140 Antworten, 1 Prüfung, 12 Karten übernommen."
@@ -66,4 +72,6 @@ private:
     QString m_message;
     QString m_detail;
     bool m_failed = false;
+    QString m_pendingOverwrite; // the existing file a save waits to replace
+    void write(const QString &path);
 };

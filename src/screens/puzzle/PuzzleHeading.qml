@@ -28,9 +28,10 @@ Column {
             Accessible.role: Accessible.Heading
             Accessible.name: "Buchstabe " + heading.letter
         }
-        // Beside the letter, as small as a finger allows.
+        // Beside the letter, as small as a finger allows; it appears once
+        // hearing the name gives nothing away.
         SpeakerButton {
-            letter: heading.letter
+            letter: heading.puzzleState.spokenLetter
             compact: true
             fontSize: heading.desktop ? 0.035 * heading.hc : 16
             x: (parent.width + letterText.contentWidth) / 2 + fontSize

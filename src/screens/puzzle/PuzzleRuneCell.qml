@@ -27,6 +27,7 @@ Item {
     width: side
     height: side
     activeFocusOnTab: !inert
+    Accessible.ignored: inert
     Accessible.role: inert ? Accessible.StaticText : Accessible.Button
     Accessible.name: inert ? "leeres Feld" : "Buchstabe " + modelData
     Accessible.onPressAction: chosen()
@@ -43,7 +44,8 @@ Item {
         width: Math.min(cell.desktop ? 0.125 * cell.hc : 50, cell.side - 5)
         height: width
         color: tap.pressed && !cell.inert ? "#33ffffff" : "transparent"
-        border.color: "white"
+        // The empty place keeps its dot but no outline: nothing about it looks pressable.
+        border.color: cell.inert ? "transparent" : "white"
         border.width: (cell.desktop ? 0.0025 * cell.hc : 1) + (cell.activeFocus ? 2 : 0)
         radius: cell.desktop ? 0.0175 * cell.hc : 7
 
@@ -51,6 +53,7 @@ Item {
             anchors.fill: parent
             text: cell.modelData
             color: Theme.text
+            opacity: cell.inert ? 0.4 : 1
             font.family: Theme.ezra
             font.pixelSize: cell.desktop ? 0.08 * cell.hc : 32
             horizontalAlignment: Text.AlignHCenter

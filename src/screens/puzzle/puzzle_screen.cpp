@@ -103,6 +103,16 @@ bool PuzzleState::_checkNextButtonEnable() const
     return list && m_master->card() && m_master->card()->isSolved(list->aspect);
 }
 
+QString PuzzleState::spokenLetter() const
+{
+    if (!m_dragTargets || !m_master || !m_master->card())
+        return QString();
+    for (PuzzleAspects aspect : {PuzzleAspects::lat_buchstabe, PuzzleAspects::name})
+        if (m_dragTargets->logic().hasSlot(aspect) && !m_master->card()->isSolved(aspect))
+            return QString();
+    return m_letter;
+}
+
 void PuzzleState::start()
 {
     if (m_started)

@@ -36,6 +36,10 @@ class PuzzleState : public QObject
     Q_PROPERTY(QString nextLabel READ nextLabel NOTIFY redrawn)
     Q_PROPERTY(qreal scrollOffset READ scrollOffset NOTIFY scrollOffsetChanged)
     Q_PROPERTY(QString headText READ _headText CONSTANT)
+    // The letter for the speaker, once the learner has placed its Latin
+    // letter and its name (a final form has no name to place); hearing the
+    // name earlier would give both away. Empty until then.
+    Q_PROPERTY(QString spokenLetter READ spokenLetter NOTIFY redrawn)
 
 public:
 
@@ -63,6 +67,7 @@ public:
     bool finished() const { return m_finished; }
     QString nextLabel() const;
     qreal scrollOffset() const { return m_scrollOffset; }
+    QString spokenLetter() const;
     const PuzzleMaster *master() const { return m_master.get(); }
 
     // The instruction line above the chips.

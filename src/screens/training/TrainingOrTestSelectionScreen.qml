@@ -163,6 +163,7 @@ Page {
             focusPolicy: Qt.StrongFocus
             font.pixelSize: 16
             Accessible.name: text
+            Accessible.description: state.startHint
             Accessible.onPressAction: if (enabled) clicked()
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
@@ -182,6 +183,17 @@ Page {
                 border.color: "black"
             }
             onClicked: state.start()
+        }
+        Label {
+            objectName: "startHint"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(implicitWidth, parent.width - 32)
+            visible: text !== ""
+            text: state.startHint
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: 14
+            color: "#424242"
         }
     }
 }

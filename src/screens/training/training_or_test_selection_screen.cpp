@@ -20,6 +20,17 @@ bool TrainingOrTestSelectionScreenState::startEnabled() const
         && !searchedAspectKeys().isEmpty();
 }
 
+QString TrainingOrTestSelectionScreenState::startHint() const
+{
+    if (startEnabled())
+        return QString();
+    if (m_mainSelection != MainSelection::training)
+        return QStringLiteral("Wähle Training oder Prüfung.");
+    if (m_trainingSelection == TrainingSelection::none)
+        return QStringLiteral("Wähle 3er Oktaven oder Zettelkasten.");
+    return QStringLiteral("Wähle mindestens einen Bereich.");
+}
+
 void TrainingOrTestSelectionScreenState::chooseTraining()
 {
     m_mainSelection = MainSelection::training;

@@ -32,6 +32,8 @@ class TrainingOrTestSelectionScreenState : public QObject
     Q_PROPERTY(QString ausspracheNote READ ausspracheNote NOTIFY changed)
     Q_PROPERTY(bool subOptionsShown READ subOptionsShown NOTIFY changed)
     Q_PROPERTY(bool startEnabled READ startEnabled NOTIFY changed)
+    // Why "Start" is grey, under it; empty while it can be pressed.
+    Q_PROPERTY(QString startHint READ startHint NOTIFY changed)
 
 public:
     explicit TrainingOrTestSelectionScreenState(QObject *parent = nullptr);
@@ -55,6 +57,7 @@ public:
     static QString ausspracheLabel() { return QStringLiteral("Aussprache"); }
     QString ausspracheNote() const;
     bool startEnabled() const;
+    QString startHint() const;
 
     Q_INVOKABLE void chooseTraining();
     Q_INVOKABLE void chooseExam();

@@ -294,10 +294,11 @@ void TrainingUnitChoicechipScreenState::recordAnswer(const ExamUnitModel &unit, 
 
 void TrainingUnitChoicechipScreenState::recordResult()
 {
-    // The option form's training has no route of its own; it is kept under the form's.
+    // The option form's training has no route of its own; it is kept under
+    // the form's, with its aspects, so the Lernstand can name it.
     QString route = TrainingUnits::routeOf(m_gameModel);
     if (route.isEmpty())
-        route = QStringLiteral("/levelmenu");
+        route = TrainingUnits::octavesRoute(m_gameModel.answerAspects);
     record().inBackground(record().addUnitResult(
         {route, m_startedAt, QDateTime::currentDateTimeUtc(), m_game->correctCount(), examListLength()}));
 }

@@ -48,7 +48,7 @@ TestCase {
         {name: "options reset dialog", screen: "OptionsScreen",
          then: p => p.resetDialog.open(), until: p => p.resetDialog.opened},
         {name: "options record saved", screen: "OptionsScreen",
-         then: p => p.transfer.save("sweep-Korvalin-Lernstand.db"), until: p => p.transfer.message !== ""},
+         then: p => p.transfer.save("sweep-Korvalin-Lernstand-" + Date.now() + ".db"), until: p => p.transfer.message !== ""},
         {name: "options record refused", screen: "OptionsScreen",
          then: p => p.transfer.load("sweep-no-such-file.db"), until: p => p.transfer.failed},
         {name: "letter view", screen: "LetterProgressScreen", props: {letter: "א"}},
