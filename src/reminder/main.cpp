@@ -1,6 +1,7 @@
 // korvalin-remind: what `korvalin-trainer --remind`, `--reminder-on HH:MM`
 // and `--reminder-off` run (the program hands them over with exec). Qt Core
 // and D-Bus only.
+#include "platform/console.h"
 #include "platform/platform.h"
 #include "reminder_run.h"
 #include "startup.h"
@@ -19,6 +20,9 @@ int main(int argc, char *argv[])
     Platform::nameApplication();
     QCoreApplication app(argc, argv);
     prepareSqliteLoading();
+    // One line of its own is all a reminder prints: the letter database's
+    // diagnostic lines are the program's.
+    Console::setSink([](const QString &) {});
     const QStringList args = app.arguments();
     const qsizetype on = args.indexOf(QStringLiteral("--reminder-on"));
     if (on > 0)

@@ -1,6 +1,5 @@
 #include "reminder_run.h"
 
-#include "platform/console.h"
 #include "platform/desktop_notification.h"
 #include "platform/reminder_schedule.h"
 #include "platform/tasks.h"
@@ -16,6 +15,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <cstdio>
 
 namespace {
 using namespace std::chrono_literals;
@@ -30,7 +30,15 @@ constexpr auto listeningAtMost = std::chrono::hours(8);
 
 const QString actionToday = QStringLiteral("jetzt-ueben");
 
-void log(const QString &text) { Console::line(QStringLiteral("Erinnerung: ") + text); }
+// Straight to standard output: the console lines of the letter database
+// that the count reads are not the reminder's to print (main drops them).
+void say(const QString &text)
+{
+    std::fputs((text + u'\n').toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+void log(const QString &text) { say(QStringLiteral("Erinnerung: ") + text); }
 
 QString problemOf(const LearnerRecord &record)
 {
@@ -133,7 +141,7 @@ int Reminder::configure(const QString &timeText, bool on)
 {
     const std::optional<QTime> time = ReminderSchedule::parseTime(timeText);
     if (on && !time) {
-        Console::line(QStringLiteral("Uhrzeit als HH:MM, zum Beispiel 18:00"));
+        say(QStringLiteral("Uhrzeit als HH:MM, zum Beispiel 18:00"));
         return 2;
     }
     ReminderSchedule schedule(trainerPath());
@@ -150,6 +158,6 @@ int Reminder::configure(const QString &timeText, bool on)
     case ReminderSchedule::Kind::Autostart: line = QStringLiteral("Erinnerung bei jeder Anmeldung"); break;
     case ReminderSchedule::Kind::None: line = QStringLiteral("Keine Erinnerung eingerichtet"); break;
     }
-    Console::line(result.problem.isEmpty() ? line : line + QStringLiteral(" – ") + result.problem);
+    say(result.problem.isEmpty() ? line : line + QStringLiteral(" – ") + result.problem);
     return result.problem.isEmpty() && (result.kind != ReminderSchedule::Kind::None) == on ? 0 : 1;
 }
