@@ -12,6 +12,7 @@
 #include "game/puzzle_master.h"
 #include "models/training_units.h"
 #include "platform/platform.h"
+#include "record/learner_record.h"
 #include "startup.h"
 #include "widgets/visible_items.h"
 
@@ -225,6 +226,14 @@ private slots:
             const QString unitFailure = unitPage(unit.routeName, caseProblems);
             const QString puzzleFailure = puzzlePage(letter, caseProblems);
             QVERIFY(waitFor([&] { return depth() == 1; }, 5000));
+            // The welcome page, shown again, reads today's cards from this
+            // file: let that reading end before the file goes, or it waits
+            // for good.
+            int quietTurns = 0;
+            QVERIFY(waitFor([&] {
+                quietTurns = gDB().connection().idle() && learnerRecord().idle() ? quietTurns + 1 : 0;
+                return quietTurns >= 3;
+            }, 10000));
             replaceGDB(nullptr); // closes the file
             if (DamagedDb::digest(c.path) != before)
                 caseProblems.append(QStringLiteral("the file changed"));
