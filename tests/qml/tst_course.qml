@@ -80,7 +80,7 @@ TestCase {
         mouseClick(welcome.cardRow.itemAtIndex(0))
         const card = current(frame, "WelcomeScreenCardDetail", 2)
         compare(card.cardImageName, "1-Aleph.jpg")
-        tryCompare(card, "progress", 1)
+        tryVerify(() => card.progress === 1) // exactly: compare() is fuzzy on reals
         mouseClick(card, 2, 2)
         current(frame, "WelcomeScreen", 1)
 

@@ -55,7 +55,7 @@ TestCase {
         tryCompare(frame.stack, "depth", 2)
         tryCompare(frame.stack, "busy", false)
         const detail = frame.stack.currentItem
-        tryCompare(detail, "progress", 1)
+        tryVerify(() => detail.progress === 1) // exactly: compare() is fuzzy on reals
         return detail
     }
     function puzzle(frame, letter) {

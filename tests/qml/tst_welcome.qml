@@ -78,7 +78,7 @@ TestCase {
         tryCompare(frame.stack, "depth", 2)
         const detail = settled(frame)
         compare(detail.objectName, "WelcomeScreenCardDetail")
-        tryCompare(detail, "progress", 1)
+        tryVerify(() => detail.progress === 1) // exactly: compare() is fuzzy on reals
         return detail
     }
 
@@ -204,7 +204,7 @@ TestCase {
         compare(detail.startRect.x, place.x)
         compare(detail.startRect.y, place.y)
         compare(detail.startRect.width, place.width)
-        tryCompare(detail, "progress", 1)
+        tryVerify(() => detail.progress === 1) // exactly: compare() is fuzzy on reals
         keyClick(Qt.Key_Escape)
         verify(detail.closing)
         tryCompare(frame.stack, "depth", 1)
@@ -269,7 +269,7 @@ TestCase {
         tryCompare(frame.stack, "depth", 2)
         const detail = settled(frame)
         compare(detail.cardImageName, "900-End-Zade.jpg")
-        tryCompare(detail, "progress", 1)
+        tryVerify(() => detail.progress === 1) // exactly: compare() is fuzzy on reals
         keyClick(Qt.Key_Escape)
         tryCompare(frame.stack, "depth", 1)
         // The focus comes back to the card it left.

@@ -34,7 +34,7 @@ TestCase {
         tryCompare(frame.stack, "busy", false)
         const detail = frame.stack.currentItem
         compare(detail.cardImageName, "30-Lamed.jpg")
-        tryCompare(detail, "progress", 1)
+        tryVerify(() => detail.progress === 1) // exactly: compare() is fuzzy on reals
 
         const button = Items.one(detail, "speakerButton")
         compare(button.Accessible.name, "Aussprache von Lamed anhören")
