@@ -29,7 +29,8 @@ const QList<std::pair<QString, QString>> &screenFolders()
         {QStringLiteral("CardBoxScreen"), QStringLiteral("cardbox")},
         {QStringLiteral("ExamScreen"), QStringLiteral("exam")},
         {QStringLiteral("OptionsScreen"), QStringLiteral("options")},
-        {QStringLiteral("LetterProgressScreen"), QStringLiteral("options")},
+        {QStringLiteral("ProgressScreen"), QStringLiteral("progress")},
+        {QStringLiteral("LetterProgressScreen"), QStringLiteral("progress")},
     };
     return folders;
 }

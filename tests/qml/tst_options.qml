@@ -5,11 +5,11 @@ import QtTest
 import "items.js" as Items
 import Korvalin
 
-// The options page through its real view: reached by the gear of the option
-// form, the record after an exam, the round size, and the reset behind its
-// confirmation (cancelled with the mouse and with Escape, then confirmed),
-// and carrying the record to a file and back. Its layouts are saved as
-// options-*.png in the working folder.
+// "Optionen" and "Mein Lernstand" through their real views: reached by the
+// gear of the option form, the record after an exam, the round size, and the
+// reset behind its confirmation (cancelled with the mouse and with Escape,
+// then confirmed), and carrying the record to a file and back. Their layouts
+// are saved as options-*.png and progress-*.png in the working folder.
 TestCase {
     id: testCase
     name: "Options"
@@ -55,7 +55,7 @@ TestCase {
     function reveal(page, item, win) {
         let before = ""
         tryVerify(() => {
-            Items.one(page, "optionsView").ensureVisible(item)
+            page.ensureVisible(item)
             layoutProbe.settle(win)
             const p = item.mapToItem(null, 0, 0)
             const now = p.x + "," + p.y + "," + item.width + "," + item.height
@@ -99,16 +99,37 @@ TestCase {
         tryVerify(() => !page.options.loading)
         return page
     }
+    // "Mein Lernstand", from the options page.
+    function openProgress(frame) {
+        const options = openOptions(frame)
+        mouseClick(Items.one(options, "progressButton"))
+        tryCompare(frame.stack, "busy", false)
+        const page = frame.stack.currentItem
+        compare(page.objectName, "ProgressScreen")
+        tryVerify(() => !page.words.loading)
+        return page
+    }
 
     function test_recordSettingsAndReset() {
         const frame = openFrame()
         const wrong = takeAnExam(frame)
-        const page = openOptions(frame)
-        compare(Items.descendants(page, "unitResult").length, 14)
-        tryVerify(() => Items.descendants(page, "examEntry").length >= 1)
-        verify(Items.descendants(page, "examEntry")[0].text.indexOf("Note ") > 0)
+        const progress = openProgress(frame)
+        compare(Items.descendants(progress, "unitResult").length, 14)
+        tryVerify(() => Items.descendants(progress, "examEntry").length >= 1)
+        verify(Items.descendants(progress, "examEntry")[0].text.indexOf("Note ") > 0)
         if (wrong > 0)
-            verify(Items.descendants(page, "weakLetter").length >= 1)
+            verify(Items.descendants(progress, "weakLetter").length >= 1)
+        for (const size of sizes) {
+            Layout.os = size.os
+            frame.width = size.w
+            frame.height = size.h
+            layoutProbe.settle(testCase.Window.window)
+            grabImage(frame).save("progress-" + size.tag + ".png")
+        }
+        mouseClick(Items.one(progress, "backButton"))
+        tryCompare(frame.stack, "busy", false)
+        const page = frame.stack.currentItem
+        compare(page.objectName, "OptionsScreen")
         for (const size of sizes) {
             Layout.os = size.os
             frame.width = size.w
@@ -146,18 +167,26 @@ TestCase {
         keyClick(Qt.Key_Escape)
         tryCompare(dialog, "visible", false)
         compare(frame.stack.currentItem, page)
-        verify(Items.descendants(page, "examEntry").length >= 1)
+        verify(!/• 0 Prüfungen/.test(page.options.resetQuestion))
 
         // Confirmed: the record is empty, the round size stays.
         mouseClick(Items.one(page, "resetButton"))
         tryCompare(dialog, "opened", true)
         mouseClick(findChild(dialog.contentItem, "resetConfirm"))
         tryCompare(dialog, "visible", false)
-        tryVerify(() => Items.descendants(page, "examEntry").length === 0)
-        verify(textsOf(page).indexOf("Noch keine Prüfung abgelegt.") >= 0)
-        verify(textsOf(page).indexOf("Noch keine Karte geübt.") >= 0)
-        compare(Items.descendants(page, "weakLetter").length, 0)
+        tryVerify(() => /• 0 Prüfungen/.test(page.options.resetQuestion))
         compare(page.options.cardsPerRound, 10)
+        reveal(page, Items.one(page, "progressButton"), testCase.Window.window)
+        mouseClick(Items.one(page, "progressButton"))
+        tryCompare(frame.stack, "busy", false)
+        const emptied = frame.stack.currentItem
+        tryVerify(() => !emptied.words.loading)
+        compare(Items.descendants(emptied, "examEntry").length, 0)
+        verify(textsOf(emptied).indexOf("Noch keine Prüfung abgelegt.") >= 0)
+        verify(textsOf(emptied).indexOf("Noch keine Karte geübt.") >= 0)
+        compare(Items.descendants(emptied, "weakLetter").length, 0)
+        mouseClick(Items.one(emptied, "backButton"))
+        tryCompare(frame.stack, "busy", false)
 
         // Back to the form with the back button.
         mouseClick(Items.one(page, "backButton"))
@@ -199,7 +228,7 @@ TestCase {
         const frame = openFrame()
         if (takeAnExam(frame) === 0)
             skip("the exam had no wrong answer")
-        const page = openOptions(frame)
+        const page = openProgress(frame)
         const practise = Items.descendants(page, "practiseButton")[0]
         reveal(page, practise, testCase.Window.window)
         tryVerify(() => frame.stack.busy === false)
@@ -273,8 +302,8 @@ TestCase {
         frame.forceActiveFocus()
         takeAnExam(frame)
         const page = openOptions(frame)
-        tryVerify(() => Items.descendants(page, "examEntry").length >= 1)
-        const examsShown = Items.descendants(page, "examEntry").length // other tests may have left exams too
+        tryVerify(() => !/• 0 Prüfungen/.test(page.options.resetQuestion))
+        const heldBefore = page.options.resetQuestion // other tests may have left exams too
         const shots = ["desktop-1280x800", "phone-390x844"]
 
         reveal(page, Items.one(page, "saveRecordButton"), win)
@@ -294,15 +323,14 @@ TestCase {
         compare(page.transfer.message, "Lernstand gesichert.")
         compare(Items.one(page, "transferMessage").text, "Lernstand gesichert.")
         page.options.resetRecord()
-        tryVerify(() => Items.descendants(page, "examEntry").length === 0)
+        tryVerify(() => /• 0 Prüfungen/.test(page.options.resetQuestion))
 
         page.transfer.load(carried)
         tryCompare(page.transfer, "busy", false)
         verify(page.transfer.message.endsWith("übernommen."), page.transfer.message)
         verify(/\d+ Prüfung(en)?[ ,]/.test(page.transfer.message), page.transfer.message)
-        tryVerify(() => Items.descendants(page, "examEntry").length === examsShown) // the page shows the record anew
-        const view = Items.one(page, "optionsView")
-        grabAt(win, shots, "loaded", () => view.ensureVisible(Items.one(page, "transferMessage")))
+        tryCompare(page.options, "resetQuestion", heldBefore) // the page reads the record anew
+        grabAt(win, shots, "loaded", () => page.ensureVisible(Items.one(page, "transferMessage")))
 
         page.transfer.load("options-loaded-desktop-1280x800.png")
         tryCompare(page.transfer, "busy", false)
@@ -310,8 +338,8 @@ TestCase {
         compare(Items.one(page, "transferMessage").text,
                 "Diese Datei ist kein Lernstand des Korvalin Trainers. Dein Lernstand ist unverändert.")
         verify(Items.one(page, "transferDetail").text.length > 0)
-        grabAt(win, shots, "refused", () => view.ensureVisible(Items.one(page, "transferDetail")))
-        compare(Items.descendants(page, "examEntry").length, examsShown)
+        grabAt(win, shots, "refused", () => page.ensureVisible(Items.one(page, "transferDetail")))
+        compare(page.options.resetQuestion, heldBefore)
 
     }
 }

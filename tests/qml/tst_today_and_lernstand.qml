@@ -4,10 +4,11 @@ import QtTest
 import "items.js" as Items
 import Korvalin
 
-// Today's work on the start page and the Lernstand picture, over records the
+// Today's work on the start page and "Mein Lernstand", over records the
 // probe fills: the button opens a round of exactly the due cards, an empty
-// record leaves the page as it was, all done shows its line; a letter's tile
-// opens its view by mouse and by key, and the view practises its letter.
+// record leaves the page as it was, all done shows its line; the start page
+// leads to "Mein Lernstand", where a letter's tile opens its view by mouse
+// and by key, and the view practises its letter.
 TestCase {
     id: testCase
     name: "TodayAndLernstand"
@@ -48,6 +49,7 @@ TestCase {
         const o = openWelcome()
         verify(!o.page.todayPart.visible)
         compare(Items.descendants(o.page, "todayButton").length, 0)
+        compare(Items.descendants(o.page, "welcomeProgressButton").length, 0)
         // The button on to the levels sits where it always sat.
         compare(o.page.nextButton.y + o.page.nextButton.height, o.page.height - 16)
     }
@@ -102,15 +104,28 @@ TestCase {
         compare(Items.descendants(o.page, "todayButton").length, 0)
         compare(Items.one(o.page, "todayDone").text, "Heute ist alles geübt. Die nächsten 5 Karten sind morgen fällig.")
         compare(Items.one(o.page, "todayDays").text, "An 4 der letzten 7 Tage geübt")
+        const control = Items.one(o.page, "welcomeProgressButton")
+        compare(control.Accessible.name, "Mein Lernstand")
+        verify(Items.within(control, o.page))
+        control.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Space)
+        tryCompare(o.frame.stack, "busy", false)
+        compare(o.frame.stack.currentItem.objectName, "ProgressScreen")
     }
 
-    function openLernstand() {
-        const frame = createTemporaryObject(frameComponent, testCase)
-        verify(frame)
-        frame.forceActiveFocus()
+    // "Mein Lernstand" by the start page's control of that name or its line
+    // of practice days (`control`), or, for an empty record that shows
+    // neither, straight from the page stack.
+    function openLernstand(control) {
+        const welcome = openWelcome()
+        const frame = welcome.frame
+        if (control)
+            mouseClick(Items.one(welcome.page, control))
+        else
+            frame.stack.openScreen("ProgressScreen", {})
         tryCompare(frame.stack, "busy", false)
-        const page = frame.stack.openScreen("OptionsScreen", {})
-        tryCompare(frame.stack, "busy", false)
+        const page = frame.stack.currentItem
+        compare(page.objectName, "ProgressScreen")
         tryVerify(() => !page.lernstand.loading && Items.descendants(page, "letterTile").length === 27, 10000)
         return { frame: frame, page: page }
     }
@@ -121,7 +136,7 @@ TestCase {
 
     function test_tilesAsTheOctaveChartOpenTheirLetter() {
         verify(probe.fillRecord("full"))
-        let o = openLernstand()
+        let o = openLernstand("todayDays")
         // Four rows: three octaves and the final forms, read from right to left.
         compare(o.page.lernstand.rows.length, 4)
         compare(o.page.lernstand.rows[3].label, "Endformen")
@@ -138,7 +153,7 @@ TestCase {
         grabImage(o.frame).save("lernstand-full.png")
 
         // By mouse.
-        Items.one(o.page, "optionsView").ensureVisible(aleph)
+        o.page.ensureVisible(aleph)
         mouseClick(aleph)
         tryCompare(o.frame.stack, "busy", false)
         let view = o.frame.stack.currentItem

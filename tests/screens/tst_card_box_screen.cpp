@@ -5,7 +5,7 @@
 
 #include "record/learner_record.h"
 #include "screens/cardbox/card_box_screen.h"
-#include "screens/options/options_screen.h"
+#include "screens/progress/progress_screen.h"
 #include "screens/welcome/today_state.h"
 
 #include <QFile>
@@ -230,11 +230,11 @@ private slots:
 
         QCOMPARE(readToday()->buttonText(), "Heute üben · 20 Karten");
         {
-            OptionsScreenState options;
-            options.setRecord(record.get());
-            options.open();
-            QTRY_VERIFY(!options.loading());
-            QCOMPARE(options.cardBoxText().section('\n', -1), "Die nächsten 20 Karten sind heute fällig.");
+            ProgressScreenState progress;
+            progress.setRecord(record.get());
+            progress.refresh();
+            QTRY_VERIFY(!progress.loading());
+            QCOMPARE(progress.cardBoxText().section('\n', -1), "Die nächsten 20 Karten sind heute fällig.");
         }
         auto box = openToday();
         QCOMPARE(box->round()->total, 20);

@@ -1,13 +1,15 @@
-// The options page's state without a window: the record at a glance from a
-// filled record, an empty record, the round size, practising a weak letter,
-// the reset with the question that names what it forgets, and carrying the
-// record to a file and back with what the learner is told.
+// The states of "Optionen" and "Mein Lernstand" without a window: the
+// record at a glance from a filled record, an empty record, the round size,
+// practising a weak letter, the reset with the question that names what it
+// forgets, and carrying the record to a file and back with what the learner
+// is told.
 #include "support/fixture.h"
 
 #include "platform/platform.h"
 #include "record/learner_record.h"
 #include "screens/options/options_screen.h"
 #include "screens/options/record_transfer_screen.h"
+#include "screens/progress/progress_screen.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -42,7 +44,7 @@ void fill(LearnerRecord &record)
     await(record.setSetting("pruefung_letzte_ziehung", "[]"));
 }
 
-QVariantMap unitOf(const OptionsScreenState &s, const QString &title)
+QVariantMap unitOf(const ProgressScreenState &s, const QString &title)
 {
     for (const QVariant &u : s.units())
         if (u.toMap().value("title") == title)
@@ -64,6 +66,12 @@ class TestOptionsScreen : public QObject
         state.open();
         QTRY_VERIFY(!state.loading());
     }
+    void openProgress(ProgressScreenState &state)
+    {
+        state.setRecord(record.get());
+        state.refresh();
+        QTRY_VERIFY(!state.loading());
+    }
 
 private slots:
     void init()
@@ -76,8 +84,8 @@ private slots:
         fill(*record);
         // The option form's 3er Oktaven: listed by its aspects, not under a unit's title.
         await(record->addUnitResult(UnitResult{"/levelmenu:zahl", day(6), day(6), 50, 54}));
-        OptionsScreenState state;
-        openOptions(state);
+        ProgressScreenState state;
+        openProgress(state);
 
         QCOMPARE(state.units().size(), 15);
         QCOMPARE(state.units().last().toMap().value("title").toString(), QString("3er Oktaven: Wert"));
@@ -109,7 +117,9 @@ private slots:
         QCOMPARE(practise.value("aspects").toStringList(), QStringList({"bedeutung", "zahl"}));
         QVERIFY(state.practiseProperties(5).isEmpty());
 
-        QCOMPARE(state.resetQuestion(),
+        OptionsScreenState options;
+        openOptions(options);
+        QCOMPARE(options.resetQuestion(),
                  QString("Damit wird gelöscht:\n• die besten Ergebnisse von 4 Übungseinheiten\n• 2 gelöste Puzzles\n"
                          "• der Zettelkasten mit 6 Karten\n• 7 Prüfungen\n• 13 Antworten\n"
                          "Die Einstellungen „Karten pro Runde“ und „Ton“ bleiben. Das lässt sich nicht rückgängig machen."));
@@ -117,15 +127,17 @@ private slots:
 
     void anEmptyRecord()
     {
-        OptionsScreenState state;
-        openOptions(state);
+        ProgressScreenState state;
+        openProgress(state);
         QCOMPARE(state.units().size(), 14);
         QCOMPARE(state.puzzlesText(), QString("Noch kein Puzzle gelöst."));
         QCOMPARE(state.cardBoxText(), QString("Noch keine Karte geübt.\nFach 1: 76 · 2: 0 · 3: 0 · 4: 0 · 5: 0"));
         QCOMPARE(state.examsEmptyText(), QString("Noch keine Prüfung abgelegt."));
         QCOMPARE(state.weakLettersEmptyText(), QString("Noch keine falschen Antworten."));
-        QCOMPARE(state.cardsPerRound(), 20);
-        QVERIFY(state.resetQuestion().contains("• 0 Prüfungen"));
+        OptionsScreenState options;
+        openOptions(options);
+        QCOMPARE(options.cardsPerRound(), 20);
+        QVERIFY(options.resetQuestion().contains("• 0 Prüfungen"));
     }
 
     void cardsPerRound_data()
@@ -164,12 +176,15 @@ private slots:
         QSignalSpy done(&state, &OptionsScreenState::resetDone);
         state.resetRecord();
         QVERIFY(done.wait());
-        QTRY_COMPARE(state.cardBoxText(), QString("Noch keine Karte geübt.\nFach 1: 76 · 2: 0 · 3: 0 · 4: 0 · 5: 0"));
-        QVERIFY(state.exams().isEmpty());
-        QVERIFY(state.weakLetters().isEmpty());
-        QCOMPARE(state.puzzlesText(), QString("Noch kein Puzzle gelöst."));
-        QCOMPARE(unitOf(state, "Hebr. Buchstabe - Zahl").value("best").toString(), QString("–"));
+        QTRY_VERIFY(state.resetQuestion().contains("• der Zettelkasten mit 0 Karten"));
         QCOMPARE(state.cardsPerRound(), 30);
+        ProgressScreenState progress;
+        openProgress(progress);
+        QCOMPARE(progress.cardBoxText(), QString("Noch keine Karte geübt.\nFach 1: 76 · 2: 0 · 3: 0 · 4: 0 · 5: 0"));
+        QVERIFY(progress.exams().isEmpty());
+        QVERIFY(progress.weakLetters().isEmpty());
+        QCOMPARE(progress.puzzlesText(), QString("Noch kein Puzzle gelöst."));
+        QCOMPARE(unitOf(progress, "Hebr. Buchstabe - Zahl").value("best").toString(), QString("–"));
         // Forgotten in the reset's own transaction: gone, not emptied.
         QCOMPARE(await(record->setting("zettelkasten_runde", "none")), QString("none"));
         QCOMPARE(await(record->setting("pruefung_letzte_ziehung", "none")), QString("none"));

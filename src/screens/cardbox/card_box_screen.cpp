@@ -79,7 +79,7 @@ QString CardBoxScreenState::backText(const QString &returnPage)
         return QStringLiteral("Zurück zur Startseite");
     if (returnPage == QLatin1String("LetterProgressScreen"))
         return QStringLiteral("Zurück zum Buchstaben");
-    if (returnPage == QLatin1String("OptionsScreen"))
+    if (returnPage == QLatin1String("ProgressScreen"))
         return QStringLiteral("Zurück zum Lernstand");
     return QStringLiteral("Zurück zur Auswahl");
 }

@@ -4,7 +4,7 @@ import Korvalin
 
 // The settings: the round size of the card box, sound, the daily reminder,
 // and resetting the record.
-OptionsSection {
+PanelSection {
     id: section
     objectName: "settings"
 

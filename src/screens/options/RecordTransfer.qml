@@ -3,7 +3,7 @@ import Korvalin
 
 // Carrying the record: saving a copy to a file, loading one, and what came
 // of the last of them, with a small line for a path or a reason.
-OptionsSection {
+PanelSection {
     id: section
     objectName: "recordTransfer"
 

@@ -86,6 +86,12 @@ FocusScope {
             stack.openScreen("CardBoxScreen", todayState.roundProperties())
     }
 
+    function openProgress() {
+        const stack = page.StackView.view
+        if (stack && stack.currentItem === page && !stack.busy)
+            stack.openScreen("ProgressScreen", {})
+    }
+
     StackView.onActivated: {
         flyingCard = ""
         backdropGrab = null
@@ -187,5 +193,6 @@ FocusScope {
         desktop: page.desktop
         windowHeight: page.windowHeight
         onPractise: page.openToday()
+        onShowProgress: page.openProgress()
     }
 }

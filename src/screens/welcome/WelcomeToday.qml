@@ -3,7 +3,8 @@ import Korvalin
 
 // Today's work, under the button on to the levels: a button into the round
 // of the due cards, or the line that all is done, and below either how many
-// of the last seven days the learner practised. Hidden for an empty record.
+// of the last seven days the learner practised, beside the way to "Mein
+// Lernstand". Hidden for an empty record.
 Item {
     id: part
     objectName: "welcomeToday"
@@ -13,13 +14,14 @@ Item {
     required property real windowHeight
 
     signal practise()
+    signal showProgress()
 
     readonly property alias button: button
 
     visible: today.shown
     // Placed by bindings, not a positioner: the part appears after the first
     // frame, and the button above it moves in the same frame.
-    implicitHeight: days.y + days.height
+    implicitHeight: daysRow.y + daysRow.height
     readonly property real gap: desktop ? 0.008 * windowHeight : 4
 
     CourseButton {
@@ -45,13 +47,44 @@ Item {
         text: part.today.doneText
         font.pixelSize: part.desktop ? 0.03 * part.windowHeight : 14
     }
-    Line {
-        id: days
-        objectName: "todayDays"
+    Row {
+        id: daysRow
+        anchors.horizontalCenter: parent.horizontalCenter
         y: button.visible ? button.height + part.gap : done.visible ? done.height + part.gap : 0
-        text: part.today.daysText
-        opacity: 0.85
-        font.pixelSize: part.desktop ? 0.024 * part.windowHeight : 12
+        spacing: part.desktop ? 0.015 * part.windowHeight : 8
+
+        Text {
+            id: days
+            objectName: "todayDays"
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, part.width - 24 - progressButton.width - parent.spacing)
+            text: part.today.daysText
+            opacity: 0.85
+            color: Theme.text
+            font.family: Theme.crayon
+            font.pixelSize: part.desktop ? 0.024 * part.windowHeight : 12
+            wrapMode: Text.WordWrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            // The practice days are part of the Lernstand: a tap on them opens it too.
+            TapHandler {
+                onTapped: part.showProgress()
+            }
+        }
+        CourseButton {
+            id: progressButton
+            objectName: "welcomeProgressButton"
+            text: "Mein Lernstand"
+            fillColor: "#1affffff"
+            height: part.desktop ? 0.045 * part.windowHeight : 20
+            fontSize: part.desktop ? 0.028 * part.windowHeight : 14
+            borderWidth: part.desktop ? 0.002 * part.windowHeight : 0.5
+            topPadding: 0
+            bottomPadding: 0
+            leftPadding: part.desktop ? 0.02 * part.windowHeight : 10
+            rightPadding: leftPadding
+            onClicked: part.showProgress()
+        }
     }
 
     component Line: Text {

@@ -51,13 +51,14 @@ TestCase {
          then: p => p.transfer.save("sweep-Korvalin-Lernstand-" + Date.now() + ".db"), until: p => p.transfer.message !== ""},
         {name: "options record refused", screen: "OptionsScreen",
          then: p => p.transfer.load("sweep-no-such-file.db"), until: p => p.transfer.failed},
+        {name: "progress", screen: "ProgressScreen"},
         {name: "letter view", screen: "LetterProgressScreen", props: {letter: "א"}},
         {name: "letter view of no letter", screen: "LetterProgressScreen", props: {letter: "x"}},
         // These fill the record: the pages swept after them see it filled.
         {name: "welcome with due cards", route: "/", then: p => { probe.fillRecord("due"); p.todayState.refresh() },
          until: p => p.todayState.hasDue},
-        {name: "options full record", screen: "OptionsScreen",
-         then: p => { probe.fillRecord("full"); p.lernstand.refresh() }, until: p => p.lernstand.dayMax > 0},
+        {name: "progress full record", screen: "ProgressScreen",
+         then: p => { probe.fillRecord("full"); p.refresh() }, until: p => p.lernstand.dayMax > 0},
         {name: "letter view full record", screen: "LetterProgressScreen", props: {letter: "ה"}},
     ]
 

@@ -3,7 +3,7 @@ import Korvalin
 
 // The letters answered wrong most often, each with a button that practises
 // it in the card box at once.
-OptionsSection {
+PanelSection {
     id: section
     objectName: "weakLetters"
 

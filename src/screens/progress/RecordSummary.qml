@@ -5,23 +5,23 @@ import Korvalin
 Column {
     id: summary
 
-    property OptionsScreenState options
+    property ProgressScreenState progress
     property real textSize: 15
     property real headingSize: 19
 
     spacing: headingSize * 0.6
 
-    OptionsSection {
+    PanelSection {
         objectName: "puzzleSummary"
         width: parent.width
         title: "Puzzles"
         headingSize: summary.headingSize
-        Line { text: summary.options.puzzlesText }
+        Line { text: summary.progress.puzzlesText }
         Text {
             objectName: "solvedLetters"
             width: parent.width
             visible: text.length > 0
-            text: summary.options.solvedLetters
+            text: summary.progress.solvedLetters
             color: Theme.text
             font.family: Theme.ezra
             font.pixelSize: summary.textSize * 1.6
@@ -31,25 +31,25 @@ Column {
         }
     }
 
-    OptionsSection {
+    PanelSection {
         objectName: "cardBoxSummary"
         width: parent.width
         title: "Zettelkasten"
         headingSize: summary.headingSize
-        Line { text: summary.options.cardBoxText }
+        Line { text: summary.progress.cardBoxText }
     }
 
-    OptionsSection {
+    PanelSection {
         objectName: "examHistory"
         width: parent.width
         title: "Letzte Prüfungen"
         headingSize: summary.headingSize
         Line {
             visible: text.length > 0
-            text: summary.options.examsEmptyText
+            text: summary.progress.examsEmptyText
         }
         Repeater {
-            model: summary.options.exams
+            model: summary.progress.exams
             delegate: Line {
                 objectName: "examEntry"
                 required property var modelData

@@ -1,8 +1,8 @@
 import QtQuick
 import Korvalin
 
-// One part of the options page: a heading over its content, on a faint
-// panel of the board.
+// One part of a long page (Optionen, Mein Lernstand): a heading over its
+// content, on a faint panel of the board.
 Rectangle {
     id: section
 

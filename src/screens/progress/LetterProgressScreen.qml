@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Korvalin
 
-// One letter's own view, opened from its tile on the options page: how well
+// One letter's own view, opened from its tile on "Mein Lernstand": how well
 // it is known, each aspect's card, its answers and puzzle, and a card box
 // round of its cards. Escape leaves.
 FocusScope {

@@ -3,7 +3,7 @@ import Korvalin
 
 // How one aspect of a letter stands: its card's compartment and next due
 // day, and the answers that asked or offered it.
-OptionsSection {
+PanelSection {
     id: card
     objectName: "letterAspect"
 

@@ -2,7 +2,7 @@ import QtQuick
 import Korvalin
 
 // The best result of each of the 14 units and when it was reached.
-OptionsSection {
+PanelSection {
     id: section
     objectName: "unitResults"
 

@@ -8,7 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 
 
-// The Lernstand part of the options page: the 27 letters as the octave
+// The pictures of "Mein Lernstand": the 27 letters as the octave
 // chart, coloured by how well each is known, and practice over time as two
 // charts (answers per day, exams). Plain figures for the QML to draw.
 class LernstandState : public QObject

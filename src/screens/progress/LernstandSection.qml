@@ -3,7 +3,7 @@ import Korvalin
 
 // The learner's progress as pictures: the letters as the octave chart with
 // the legend of their colours, then practice over time.
-OptionsSection {
+PanelSection {
     id: section
     objectName: "lernstand"
 
@@ -13,7 +13,7 @@ OptionsSection {
     signal letterOpened(string letter)
     signal focusMoved(Item item)
 
-    title: "Lernstand"
+    title: "Überblick"
 
     Text {
         width: parent.width
