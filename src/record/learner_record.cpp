@@ -31,6 +31,15 @@ QString LearnerRecord::defaultPath() { return QDir(Platform::appDataFolder()).fi
 LearnerRecord::Awaiter LearnerRecord::write(Work work) { return m_queue.push(Job{true, std::move(work)}); }
 LearnerRecord::Awaiter LearnerRecord::read(Work work) { return m_queue.push(Job{false, std::move(work)}); }
 
+template<typename Query>
+auto LearnerRecord::readOrEmpty(Query query) -> QCoro::Task<std::invoke_result_t<Query, SqliteFile &>>
+{
+    std::invoke_result_t<Query, SqliteFile &> value{};
+    if (!co_await read([&](SqliteFile &f) { value = query(f); }))
+        co_return {};
+    co_return value;
+}
+
 void LearnerRecord::ensureOpen()
 {
     if (m_state != State::Closed)
@@ -276,58 +285,37 @@ QCoro::Task<RecordTransfer> LearnerRecord::loadCopy(QString source)
 
 QCoro::Task<QList<CardBoxCard>> LearnerRecord::cardBox()
 {
-    QList<CardBoxCard> cards;
-    if (!co_await read([&](SqliteFile &f) { cards = RecordQueries::cardBox(f); }))
-        co_return {};
-    co_return cards;
+    return readOrEmpty([](SqliteFile &f) { return RecordQueries::cardBox(f); });
 }
 
 QCoro::Task<QList<ExamResult>> LearnerRecord::lastExams(int count)
 {
-    QList<ExamResult> exams;
-    if (!co_await read([&](SqliteFile &f) { exams = RecordQueries::lastExams(f, count); }))
-        co_return {};
-    co_return exams;
+    return readOrEmpty([count](SqliteFile &f) { return RecordQueries::lastExams(f, count); });
 }
 
 QCoro::Task<QList<UnitResult>> LearnerRecord::bestUnitResults()
 {
-    QList<UnitResult> results;
-    if (!co_await read([&](SqliteFile &f) { results = RecordQueries::bestUnitResults(f); }))
-        co_return {};
-    co_return results;
+    return readOrEmpty([](SqliteFile &f) { return RecordQueries::bestUnitResults(f); });
 }
 
 QCoro::Task<QList<PuzzleResult>> LearnerRecord::solvedPuzzles()
 {
-    QList<PuzzleResult> results;
-    if (!co_await read([&](SqliteFile &f) { results = RecordQueries::solvedPuzzles(f); }))
-        co_return {};
-    co_return results;
+    return readOrEmpty([](SqliteFile &f) { return RecordQueries::solvedPuzzles(f); });
 }
 
 QCoro::Task<QList<QPair<QString, int>>> LearnerRecord::weakestLetters(int count)
 {
-    QList<QPair<QString, int>> letters;
-    if (!co_await read([&](SqliteFile &f) { letters = RecordQueries::weakestLetters(f, count); }))
-        co_return {};
-    co_return letters;
+    return readOrEmpty([count](SqliteFile &f) { return RecordQueries::weakestLetters(f, count); });
 }
 
 QCoro::Task<QList<AnswerEvent>> LearnerRecord::answersSince(QDateTime since)
 {
-    QList<AnswerEvent> answers;
-    if (!co_await read([&](SqliteFile &f) { answers = RecordQueries::answersSince(f, since); }))
-        co_return {};
-    co_return answers;
+    return readOrEmpty([since](SqliteFile &f) { return RecordQueries::answersSince(f, since); });
 }
 
 QCoro::Task<QList<AnswerTally>> LearnerRecord::answerTallies()
 {
-    QList<AnswerTally> tallies;
-    if (!co_await read([&](SqliteFile &f) { tallies = RecordQueries::answerTallies(f); }))
-        co_return {};
-    co_return tallies;
+    return readOrEmpty([](SqliteFile &f) { return RecordQueries::answerTallies(f); });
 }
 
 QCoro::Task<QString> LearnerRecord::setting(QString key, QString fallback)

@@ -140,6 +140,9 @@ private:
     using Awaiter = TurnQueue<Job>::Awaiter;
     Awaiter write(Work work);
     Awaiter read(Work work);
+    // What `query` reads from the file; empty when the record cannot be read.
+    template<typename Query>
+    auto readOrEmpty(Query query) -> QCoro::Task<std::invoke_result_t<Query, SqliteFile &>>;
 
     enum class State { Closed, Open, ReadOnly, Newer, Unusable };
     // False when the job must wait for another instance's lock.

@@ -28,7 +28,7 @@
 #include "record/learner_record.h"
 #include "startup.h"
 #include "widgets/layout_mode.h"
-#include "widgets/visible_items.h"
+#include "inspect/visible_items.h"
 
 #include <QGuiApplication>
 #include <QJsonArray>

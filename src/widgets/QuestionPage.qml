@@ -13,6 +13,12 @@ import Korvalin
 FocusScope {
     id: shell
 
+    // The heading over the question: the unit, the card box or the exam.
+    property string title
+    // Room beside the heading where the page keeps its texts clear of the edges.
+    property real titleMargin: 0
+    // The heading's name for tests and the snapshot tool.
+    property alias titleName: heading.objectName
     default property alias question: header.data
     property alias chips: choices.model
     // A pick would count now: the arrows reach the chips, the hand pointer shows.
@@ -93,6 +99,20 @@ FocusScope {
             bottomPadding: shell.desktop ? shell.h * 0.16 : shell.bottomSpace
 
             Item { width: 1; height: shell.desktop ? shell.h * 0.02 : 10 }
+            Text {
+                id: heading
+                objectName: "questionTitle"
+                x: shell.titleMargin
+                width: parent.width - 2 * shell.titleMargin
+                text: shell.title
+                color: Theme.text
+                font.family: Theme.crayon
+                font.pixelSize: shell.desktop ? shell.h * 0.05 : 20
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
             Column {
                 id: header
                 width: parent.width

@@ -54,6 +54,11 @@ QString ChoiceVerdict::text(bool answered, bool pickedRight, const QString &righ
     return pickedRight ? QStringLiteral("Richtig") : QStringLiteral("Falsch, richtig ist ") + rightTitle;
 }
 
+int ChoiceVerdict::pulsingRow(const QStringList &choices, const QString &picked, const QString &right)
+{
+    return picked.isEmpty() || picked == right ? -1 : int(choices.indexOf(right));
+}
+
 void ChoiceVerdict::pulse()
 {
     if (m_pulse->state() == QAbstractAnimation::Running)

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -38,6 +39,10 @@ public:
     // The task's letter for the speaker button: only once answered, since
     // before it the name would answer every question that asks for it.
     static QString spokenLetter(bool answered, const QString &letter) { return answered ? letter : QString(); }
+
+    // The row of `choices` that pulses: the right one, once a pick that was
+    // not it has been made; -1 otherwise (`picked` is empty before a pick).
+    static int pulsingRow(const QStringList &choices, const QString &picked, const QString &right);
 
     // Starts the pulse unless it runs: 1 s to green, 1 s back, and on until stopped.
     void pulse();

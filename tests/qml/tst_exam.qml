@@ -186,9 +186,9 @@ TestCase {
 
         keyClick(Qt.Key_Escape)
         tryCompare(dialog, "opened", true)
-        compare(Items.one(dialog.contentItem, "leaveQuestion").text, "Prüfung abbrechen?")
-        compare(Items.one(dialog.contentItem, "leaveDetail").text, "Deine Antworten gehen verloren.")
-        verify(Items.one(dialog.contentItem, "leaveStay").activeFocus) // Return alone keeps the exam
+        compare(Items.one(dialog.contentItem, "confirmHeading").text, "Prüfung abbrechen?")
+        compare(Items.one(dialog.contentItem, "confirmQuestion").text, "Deine Antworten gehen verloren.")
+        verify(Items.one(dialog.contentItem, "confirmCancel").activeFocus) // Return alone keeps the exam
         grabImage(frame).save("exam-leave-dialog-desktop-1280x800.png")
         keyClick(Qt.Key_Escape)
         tryCompare(dialog, "visible", false)
@@ -196,14 +196,14 @@ TestCase {
 
         mouseClick(Items.one(page, "backButton"))
         tryCompare(dialog, "opened", true)
-        mouseClick(Items.one(dialog.contentItem, "leaveStay"))
+        mouseClick(Items.one(dialog.contentItem, "confirmCancel"))
         tryCompare(dialog, "visible", false)
         compare(frame.stack.currentItem, page)
         compare(page.exam.number, 2)
 
         mouseClick(Items.one(page, "backButton"))
         tryCompare(dialog, "opened", true)
-        mouseClick(Items.one(dialog.contentItem, "leaveConfirm"))
+        mouseClick(Items.one(dialog.contentItem, "confirmAccept"))
         tryCompare(frame.stack, "depth", 1)
     }
 

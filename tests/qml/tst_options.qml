@@ -155,12 +155,12 @@ TestCase {
         mouseClick(Items.one(page, "resetButton"))
         const dialog = findChild(page, "resetDialog")
         tryCompare(dialog, "opened", true)
-        const question = findChild(dialog.contentItem, "resetQuestion")
+        const question = findChild(dialog.contentItem, "confirmQuestion")
         verify(question.text.startsWith("Damit wird gelöscht:"), question.text)
         verify(question.text.indexOf("Prüfung") > 0)
-        verify(findChild(dialog.contentItem, "resetCancel").activeFocus) // Return alone deletes nothing
+        verify(findChild(dialog.contentItem, "confirmCancel").activeFocus) // Return alone deletes nothing
         grabImage(frame).save("options-reset-dialog.png")
-        mouseClick(findChild(dialog.contentItem, "resetCancel"))
+        mouseClick(findChild(dialog.contentItem, "confirmCancel"))
         tryCompare(dialog, "visible", false)
         mouseClick(Items.one(page, "resetButton"))
         tryCompare(dialog, "opened", true)
@@ -172,7 +172,7 @@ TestCase {
         // Confirmed: the record is empty, the round size stays.
         mouseClick(Items.one(page, "resetButton"))
         tryCompare(dialog, "opened", true)
-        mouseClick(findChild(dialog.contentItem, "resetConfirm"))
+        mouseClick(findChild(dialog.contentItem, "confirmAccept"))
         tryCompare(dialog, "visible", false)
         tryVerify(() => /• 0 Prüfungen/.test(page.options.resetQuestion))
         compare(page.options.cardsPerRound, 10)

@@ -25,6 +25,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
+#include <functional>
+
 Q_IMPORT_QML_PLUGIN(KorvalinPlugin)
 
 // Reads the C++ records that routes hand to screens, for the QML tests.
@@ -54,6 +56,21 @@ public:
             return false;
         actions->doAction(action);
         return true;
+    }
+    // The names a screen reader meets under `item`, in its order.
+    Q_INVOKABLE QStringList accessibleNames(QObject *item) const
+    {
+        QStringList names;
+        std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *face) {
+            if (!face)
+                return;
+            if (const QString name = face->text(QAccessible::Name); !name.isEmpty())
+                names.append(name);
+            for (int i = 0; i < face->childCount(); ++i)
+                walk(face->child(i));
+        };
+        walk(QAccessible::queryAccessibleInterface(item));
+        return names;
     }
     // Shows a notice as the record would raise it.
     Q_INVOKABLE void raiseNotice(QObject *notice, const QString &text, const QString &detail) const

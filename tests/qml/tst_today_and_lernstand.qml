@@ -113,14 +113,13 @@ TestCase {
         compare(o.frame.stack.currentItem.objectName, "ProgressScreen")
     }
 
-    // "Mein Lernstand" by the start page's control of that name or its line
-    // of practice days (`control`), or, for an empty record that shows
-    // neither, straight from the page stack.
-    function openLernstand(control) {
+    // "Mein Lernstand" by the start page's control of that name, or, for an
+    // empty record that shows none, straight from the page stack.
+    function openLernstand(byControl) {
         const welcome = openWelcome()
         const frame = welcome.frame
-        if (control)
-            mouseClick(Items.one(welcome.page, control))
+        if (byControl)
+            mouseClick(Items.one(welcome.page, "welcomeProgressButton"))
         else
             frame.stack.openScreen("ProgressScreen", {})
         tryCompare(frame.stack, "busy", false)
@@ -136,7 +135,7 @@ TestCase {
 
     function test_tilesAsTheOctaveChartOpenTheirLetter() {
         verify(probe.fillRecord("full"))
-        let o = openLernstand("todayDays")
+        let o = openLernstand(true)
         // Four rows: three octaves and the final forms, read from right to left.
         compare(o.page.lernstand.rows.length, 4)
         compare(o.page.lernstand.rows[3].label, "Endformen")

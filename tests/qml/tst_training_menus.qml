@@ -225,6 +225,10 @@ TestCase {
         const o = open("/levelmenu")
         const page = o.page
         const start = Items.one(page, "startButton")
+        // A switch and its words are one control: a reader meets each name once.
+        const names = probe.accessibleNames(page)
+        for (const name of ["Bedeutung", "Wert"])
+            compare(names.filter(n => n === name).length, 1, name + " in " + names)
         verify(probe.accessibleAction(Items.one(page, "radioTraining"), "Toggle"))
         verify(Items.one(page, "radioTraining").checked)
         verify(probe.accessibleAction(Items.one(page, "radioCardBox"), "Press"))

@@ -5,7 +5,7 @@
 
 #include "platform/platform.h"
 #include "app/route_table.h"
-#include "screens/documents/course_documents.h"
+#include "screens/overview/course_documents.h"
 #include "screens/overview/training_levels_overview.h"
 
 #include <QColor>

@@ -14,7 +14,7 @@
 #include "platform/platform.h"
 #include "record/learner_record.h"
 #include "startup.h"
-#include "widgets/visible_items.h"
+#include "inspect/visible_items.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDeadlineTimer>

@@ -32,7 +32,7 @@
 #include "platform/console.h"
 #include "platform/platform.h"
 #include "startup.h"
-#include "widgets/visible_items.h"
+#include "inspect/visible_items.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDeadlineTimer>

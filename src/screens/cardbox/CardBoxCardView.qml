@@ -22,24 +22,14 @@ QuestionPage {
     bottomSpace: 72
     onPicked: (index) => boxState.pick(index)
     onWeiter: boxState.weiter()
+    title: view.boxState.title
+    titleName: "cardBoxTitle"
 
     Connections {
         target: view.boxState
         function onSpeak(letter) { Sound.play(letter) }
     }
 
-    Text {
-        objectName: "cardBoxTitle"
-        width: parent.width
-        text: view.boxState.title
-        color: Theme.text
-        font.family: Theme.crayon
-        font.pixelSize: view.desktop ? view.h * 0.05 : 20
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        Accessible.role: Accessible.Heading
-        Accessible.name: text
-    }
     Text {
         objectName: "taskText"
         width: parent.width

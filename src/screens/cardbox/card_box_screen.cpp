@@ -291,9 +291,7 @@ bool CardBoxScreenState::isRight(int index) const
 
 int CardBoxScreenState::pulsingRow() const
 {
-    if (m_selected < 0 || isRight(m_selected))
-        return -1;
-    return int(m_options.indexOf(rightOption()));
+    return ChoiceVerdict::pulsingRow(m_options, m_options.value(m_selected), rightOption());
 }
 
 QColor CardBoxScreenState::fillOf(int index) const

@@ -15,20 +15,11 @@ QuestionPage {
     weiterEnabled: exam.weiterEnabled
     weiterText: exam.weiterLabel
     progressText: exam.progressText
+    title: "Prüfung"
+    titleName: "examTitle"
     onPicked: (index) => exam.pick(index)
     onWeiter: exam.weiter()
 
-    Text {
-        objectName: "examTitle"
-        width: parent.width
-        text: "Prüfung"
-        color: Theme.text
-        font.family: Theme.crayon
-        font.pixelSize: view.desktop ? view.h * 0.05 : 20
-        horizontalAlignment: Text.AlignHCenter
-        Accessible.role: Accessible.Heading
-        Accessible.name: text
-    }
     Text {
         objectName: "examPrompt"
         width: parent.width

@@ -91,9 +91,13 @@ FocusScope {
         onBack: page.close()
     }
 
-    ExamLeaveDialog {
+    ConfirmDialog {
         id: leaveDialog
-        exam: state
+        objectName: "leaveDialog"
+        heading: state.leaveQuestion
+        question: state.leaveDetail
+        cancelText: state.leaveStayLabel
+        confirmText: state.leaveConfirmLabel
         textSize: page.desktop ? page.height * 0.03 : 15
         onAccepted: state.confirmLeave()
         onClosed: page.followFocus()

@@ -72,7 +72,7 @@ ScrollingPage {
     }
 
     // A save onto a file that is there already asks first.
-    ResetDialog {
+    ConfirmDialog {
         id: overwriteDialog
         objectName: "overwriteDialog"
         heading: "Datei ersetzen?"
@@ -90,8 +90,11 @@ ScrollingPage {
         }
     }
 
-    ResetDialog {
+    ConfirmDialog {
         id: resetDialog
+        objectName: "resetDialog"
+        heading: "Lernstand zurücksetzen?"
+        confirmText: "Zurücksetzen"
         question: state.resetQuestion
         textSize: page.textSize
         onAccepted: state.resetRecord()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/documents/course_documents.h"
+#include "screens/overview/course_documents.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/puzzle_master.h"
-#include "widgets/puzzle_drag_targets_state.h"
+#include "screens/puzzle/puzzle_drag_targets_state.h"
 
 #include <QObject>
 #include <QPointer>

@@ -18,7 +18,9 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         font.pixelSize: 16
         color: "black"
-        // The word is part of the switch, as a radio button's text is.
+        // The word is part of the switch, as a radio button's text is: a tap
+        // on it toggles, and a screen reader meets the switch alone.
+        Accessible.ignored: true
         TapHandler { onTapped: row.toggled(!row.on) }
         HoverHandler { cursorShape: Qt.PointingHandCursor }
     }

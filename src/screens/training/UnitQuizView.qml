@@ -9,7 +9,6 @@ QuestionPage {
     objectName: "quizView"
 
     required property TrainingUnitChoicechipScreenState unit
-    required property string title
     required property color taskColor
     // Texts keep this clear of the page's sides.
     property real textMargin: 6
@@ -18,25 +17,14 @@ QuestionPage {
     pickable: unit.pickable
     weiterEnabled: unit.weiterBtnEnable
     progressText: unit.progressText
+    titleName: "unitTitle"
+    titleMargin: quiz.textMargin
     verdictText: unit.verdictText
     speaks: true
     spokenLetter: unit.spokenLetter
     onPicked: (index) => unit.pick(index)
     onWeiter: unit.weiter()
 
-    Text {
-        objectName: "unitTitle"
-        x: quiz.textMargin
-        width: parent.width - 2 * quiz.textMargin
-        text: quiz.title
-        color: Theme.text
-        font.family: Theme.crayon
-        font.pixelSize: quiz.desktop ? quiz.h * 0.05 : 20
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        Accessible.role: Accessible.Heading
-        Accessible.name: text
-    }
     // Hebrew tasks follow the title directly.
     Item { width: 1; height: quiz.unit.taskIsHebrew ? 0 : 10 }
     Text {

@@ -251,16 +251,14 @@ ChoiceChip TrainingUnitChoicechipScreenState::chipAt(int row) const
     return m_verdict->judged({title, isHebrew(title), m_selectedTitle == title}, answered(), title == correctTitle());
 }
 
-// The right choice pulses when the pick was another.
 int TrainingUnitChoicechipScreenState::pulsingRow() const
 {
-    const QString correct = correctTitle();
-    if (!answered() || correct == m_selectedTitle)
+    if (!answered())
         return -1;
-    for (int row = 0; row < m_currentExamUnit->pAs.size(); ++row)
-        if (m_currentExamUnit->pAs.at(row).title == correct)
-            return row;
-    return -1;
+    QStringList titles;
+    for (const AnswerModel &a : m_currentExamUnit->pAs)
+        titles.append(a.title);
+    return ChoiceVerdict::pulsingRow(titles, m_selectedTitle, correctTitle());
 }
 
 // ---- the learner's record --------------------------------------------------

@@ -66,10 +66,6 @@ Item {
             wrapMode: Text.WordWrap
             Accessible.role: Accessible.StaticText
             Accessible.name: text
-            // The practice days are part of the Lernstand: a tap on them opens it too.
-            TapHandler {
-                onTapped: part.showProgress()
-            }
         }
         CourseButton {
             id: progressButton

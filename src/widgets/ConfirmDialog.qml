@@ -3,24 +3,29 @@ import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Korvalin
 
-// Asks before an exam in progress is left. "Nein, weitermachen" has the
-// focus, so Return alone never throws the answers away; Escape stays too.
+// Asks before something that cannot be undone (resetting the record,
+// replacing a file, leaving an exam) and says what would be lost. The safe
+// answer has the focus, so Return alone never loses anything; Escape takes
+// the safe answer too. The two answers stand side by side where they fit,
+// else one above the other.
 Dialog {
     id: dialog
-    objectName: "leaveDialog"
 
-    required property ExamScreenState exam
+    property string heading
+    property string question
+    property string cancelText: "Abbrechen"
+    property string confirmText
     property real textSize: 15
 
     parent: T.Overlay.overlay
     anchors.centerIn: parent
-    width: Math.min(parent ? parent.width - 32 : 400, textSize * 30)
+    width: Math.min(parent ? parent.width - 32 : 400, textSize * 34)
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape
     padding: textSize
 
-    onOpened: stay.forceActiveFocus(Qt.TabFocusReason)
+    onOpened: cancel.forceActiveFocus(Qt.TabFocusReason)
 
     background: Rectangle {
         color: Theme.board
@@ -32,12 +37,12 @@ Dialog {
     contentItem: Column {
         spacing: dialog.textSize
         Accessible.role: Accessible.Dialog
-        Accessible.name: dialog.exam.leaveQuestion + " " + dialog.exam.leaveDetail
+        Accessible.name: dialog.heading
 
         Text {
-            objectName: "leaveQuestion"
+            objectName: "confirmHeading"
             width: parent.width
-            text: dialog.exam.leaveQuestion
+            text: dialog.heading
             color: Theme.text
             font.family: Theme.crayon
             font.pixelSize: dialog.textSize * 1.4
@@ -46,40 +51,40 @@ Dialog {
             Accessible.name: text
         }
         Text {
-            objectName: "leaveDetail"
+            objectName: "confirmQuestion"
             width: parent.width
-            text: dialog.exam.leaveDetail
+            text: dialog.question
             color: Theme.text
             font.family: Theme.crayon
             font.pixelSize: dialog.textSize
+            lineHeight: 1.15
             wrapMode: Text.WordWrap
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
-        // Side by side where they fit, else one above the other.
         Flow {
             width: parent.width
             spacing: dialog.textSize
             layoutDirection: Qt.RightToLeft
 
             CourseButton {
-                id: stay
-                objectName: "leaveStay"
-                text: dialog.exam.leaveStayLabel
-                fontSize: dialog.textSize
-                KeyNavigation.left: confirm
-                KeyNavigation.tab: confirm
-                onClicked: dialog.reject()
-            }
-            CourseButton {
                 id: confirm
-                objectName: "leaveConfirm"
-                text: dialog.exam.leaveConfirmLabel
+                objectName: "confirmAccept"
+                text: dialog.confirmText
                 fontSize: dialog.textSize
                 fillColor: "#99B71C1C"
-                KeyNavigation.right: stay
-                KeyNavigation.tab: stay
+                KeyNavigation.left: cancel
+                KeyNavigation.tab: cancel
                 onClicked: dialog.accept()
+            }
+            CourseButton {
+                id: cancel
+                objectName: "confirmCancel"
+                text: dialog.cancelText
+                fontSize: dialog.textSize
+                KeyNavigation.right: confirm
+                KeyNavigation.tab: confirm
+                onClicked: dialog.reject()
             }
         }
     }
