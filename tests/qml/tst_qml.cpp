@@ -10,13 +10,13 @@
 #include "app/record_notice.h"
 #include "record/learner_record.h"
 #include "record_fixtures.h"
+#include "support/fixture.h"
 #include "widgets/course_fonts.h"
 #include "widgets/layout_mode.h"
 
 #include <QAccessible>
 #include <QColor>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -129,17 +129,8 @@ public slots:
     }
 
     // A page's readings may still be queued when the last test of a file
-    // ends; a process that exits then leaves their coroutines suspended,
-    // which the leak checker reports. Let them run out first.
-    void cleanupTestCase()
-    {
-        const QDeadlineTimer deadline(10000);
-        int quietTurns = 0;
-        while (quietTurns < 3 && !deadline.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            quietTurns = learnerRecord().idle() && gDB().connection().idle() ? quietTurns + 1 : 0;
-        }
-    }
+    // ends; the leak checker would report their coroutines.
+    void cleanupTestCase() { Fixture::waitForQuietQueues(); }
 
 private:
     Probe m_probe;

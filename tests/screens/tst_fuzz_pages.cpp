@@ -10,11 +10,11 @@
 
 #include "app/app.h"
 #include "game/puzzle_master.h"
+#include "inspect/visible_items.h"
 #include "models/training_units.h"
 #include "platform/platform.h"
 #include "record/learner_record.h"
 #include "startup.h"
-#include "inspect/visible_items.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDeadlineTimer>
@@ -227,13 +227,8 @@ private slots:
             const QString puzzleFailure = puzzlePage(letter, caseProblems);
             QVERIFY(waitFor([&] { return depth() == 1; }, 5000));
             // The welcome page, shown again, reads today's cards from this
-            // file: let that reading end before the file goes, or it waits
-            // for good.
-            int quietTurns = 0;
-            QVERIFY(waitFor([&] {
-                quietTurns = gDB().connection().idle() && learnerRecord().idle() ? quietTurns + 1 : 0;
-                return quietTurns >= 3;
-            }, 10000));
+            // file: that reading ends before the file goes.
+            QVERIFY(Fixture::waitForQuietQueues());
             replaceGDB(nullptr); // closes the file
             if (DamagedDb::digest(c.path) != before)
                 caseProblems.append(QStringLiteral("the file changed"));

@@ -1,7 +1,11 @@
 #include "fixture.h"
 
+#include "record/learner_record.h"
+
 #include <sqlite3.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 
 QString Fixture::lettersSql()
@@ -48,3 +52,16 @@ Fixture::ConsoleCapture::ConsoleCapture()
 }
 
 Fixture::ConsoleCapture::~ConsoleCapture() { Console::toStandardOutput(); }
+
+bool Fixture::waitForQuietQueues(int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    int quietTurns = 0;
+    while (quietTurns < 3) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        quietTurns = learnerRecord().idle() && gDB().connection().idle() ? quietTurns + 1 : 0;
+    }
+    return true;
+}

@@ -29,6 +29,12 @@ std::unique_ptr<KorvalinDB> databaseAt(const QString &path);
 // Makes the given file the process's database (gDB).
 void useDatabase(const QString &path);
 
+// Lets the readings still queued on the letter database and the learner's
+// record run out (three quiet turns in a row); false if they do not within
+// `timeoutMs`. A process that exits, or a test that swaps the database,
+// while one waits leaves its coroutine suspended for good.
+bool waitForQuietQueues(int timeoutMs = 10000);
+
 // Captures console lines while alive.
 class ConsoleCapture
 {
