@@ -1,11 +1,11 @@
 #include "app.h"
+#include "german.h"
 #include "platform/platform.h"
 #include "window_fit.h"
 #include "widgets/course_fonts.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QScreen>
@@ -83,8 +83,8 @@ bool App::build()
     using Platform::OsKind;
     const OsKind os = Platform::osKind();
     registerCourseFonts();
-    // The course supports one locale.
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // The course speaks German, and so do Qt's dialogs and dates.
+    German::use(*QCoreApplication::instance());
     // The name shown in the task switcher of phones. Desktop systems show the
     // window title instead, which a display name would extend.
     if (os == OsKind::Android || os == OsKind::IOS)

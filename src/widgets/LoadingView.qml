@@ -24,7 +24,7 @@ Item {
         readonly property real lineWidth: 4
 
         Accessible.role: Accessible.ProgressBar
-        Accessible.name: "Linear progress indicator"
+        Accessible.name: "Wird geladen"
 
         Canvas {
             id: arc

@@ -1,14 +1,13 @@
 #include "sound_service.h"
 
 #include "assets.h"
+#include "audio/clip_player.h"
 #include "globals/hebrew.h"
 #include "globals/pronunciation.h"
-#include "platform/console.h"
+#include "platform/korvalin_error.h"
+#include "platform/platform.h"
 #include "platform/tasks.h"
 #include "record/learner_record.h"
-
-#include <QQmlComponent>
-#include <QQmlEngine>
 
 SoundService::SoundService(QObject *parent) : QObject(parent)
 {
@@ -64,8 +63,8 @@ void SoundService::setOn(bool on)
     if (on == m_on)
         return;
     m_on = on;
-    if (!on && m_playing)
-        QMetaObject::invokeMethod(m_playing, "stop");
+    if (!on && m_player)
+        m_player->stop();
     emit onChanged();
     record().inBackground(record().setSetting(RecordSettings::sound, on));
 }
@@ -91,40 +90,35 @@ void SoundService::play(const QString &letter)
     }
     if (!m_on)
         return;
-    QObject *effect = effectFor(letter);
-    if (!effect)
+    const QByteArray pcm = clipOf(letter);
+    if (pcm.isEmpty())
         return;
-    if (m_playing && m_playing != effect)
-        QMetaObject::invokeMethod(m_playing, "stop");
-    m_playing = effect;
-    emit playingChanged();
-    // A clip not loaded yet plays as soon as it is.
-    QMetaObject::invokeMethod(effect, "play");
+    if (!m_player) {
+        m_player = new ClipPlayer(this);
+        connect(m_player, &ClipPlayer::playingChanged, this, &SoundService::playingChanged);
+    }
+    // Without a sound output the press is silent; the next one tries again.
+    m_player->play(pcm);
     m_lastLetter = letter;
-    m_lastSource = effect->property("source").toUrl();
+    m_lastSource = clipUrl(letter);
     ++m_playCount;
     emit played();
 }
 
-bool SoundService::playing() const { return m_playing && m_playing->property("playing").toBool(); }
+bool SoundService::playing() const { return m_player && m_player->playing(); }
 
-QObject *SoundService::effectFor(const QString &letter)
+QByteArray SoundService::clipOf(const QString &letter)
 {
-    if (QObject *effect = m_effects.value(letter))
-        return effect;
-    QQmlEngine *engine = qmlEngine(this);
-    if (!engine || m_unavailable)
-        return nullptr;
-    // Made here rather than in a page: the audio module loads on this first use.
-    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/Korvalin/widgets/SoundClip.qml")));
-    QObject *effect = component.createWithInitialProperties({{QStringLiteral("source"), clipUrl(letter)}});
-    if (!effect) {
-        m_unavailable = true;
-        Console::line(QStringLiteral("No sound output: ") + component.errorString().trimmed());
-        return nullptr;
+    auto known = m_clips.constFind(letter);
+    if (known != m_clips.cend())
+        return *known;
+    QByteArray pcm;
+    try {
+        pcm = ClipPlayer::pcmOfWav(Platform::readAsset(QStringLiteral("assets/") + Pronunciation::clipPath(letter)))
+                  .value_or(QByteArray());
+    } catch (const KorvalinError &) {
+        // A clip missing from the installation: that letter stays silent.
     }
-    effect->setParent(this);
-    connect(effect, SIGNAL(playingChanged()), this, SIGNAL(playingChanged()));
-    m_effects.insert(letter, effect);
-    return effect;
+    m_clips.insert(letter, pcm);
+    return pcm;
 }

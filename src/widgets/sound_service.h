@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -7,12 +8,14 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+class ClipPlayer;
 class LearnerRecord;
 
 // The letters' spoken names, for every page: whether sound is on ("Ton", kept
-// in the learner's record) and playing a letter's clip. Nothing of the sound
-// output exists before the first clip is wanted, so starting the program
-// loads no audio library; each letter's clip is then loaded once and kept.
+// in the learner's record) and playing a letter's clip. The sound server is
+// first contacted when the first clip is wanted; each letter's clip is read
+// once and kept. Every press plays the name from its start, also during
+// playback and after the sound server went away and came back (clip_player.h).
 class SoundService : public QObject
 {
     Q_OBJECT
@@ -59,16 +62,16 @@ private:
     LearnerRecord &record() const;
     void readSetting();
     void settingRead(bool on);
-    QObject *effectFor(const QString &letter);
+    // The letter's samples; empty when its clip cannot be read.
+    QByteArray clipOf(const QString &letter);
 
     QPointer<LearnerRecord> m_record;
     bool m_on = true;
     bool m_known = false;   // "Ton" has been read from the record
     QString m_waiting;      // asked for before that
     quint64 m_reading = 0;
-    bool m_unavailable = false; // the audio module could not be loaded
-    QHash<QString, QObject *> m_effects;
-    QPointer<QObject> m_playing;
+    QHash<QString, QByteArray> m_clips;
+    ClipPlayer *m_player = nullptr;
     QString m_lastLetter;
     QUrl m_lastSource;
     int m_playCount = 0;

@@ -36,8 +36,9 @@ private slots:
             QCOMPARE(qsizetype(data) + 44, b.size());
             const double seconds = data / 2.0 / Pronunciation::sampleRate;
             QVERIFY2(seconds >= 0.3 && seconds <= 1.5, qPrintable(path + QStringLiteral(": %1 s").arg(seconds)));
-            // Silence before and after (what a sound output drops on starting
-            // and on stopping), the name at a fair loudness between.
+            // A short silence before (it is part of the delay after a press),
+            // a longer one after (what a sound output drops on stopping), the
+            // name at a fair loudness between.
             int first = -1, last = -1, peak = 0;
             for (quint32 i = 0; i < data / 2; ++i) {
                 const int s = std::abs(int(qFromLittleEndian<qint16>(b.constData() + 44 + 2 * i)));
@@ -50,7 +51,7 @@ private slots:
             }
             const double leadIn = double(first) / Pronunciation::sampleRate;
             const double trailing = double(data / 2 - 1 - last) / Pronunciation::sampleRate;
-            QVERIFY2(leadIn >= 0.12 && leadIn <= 0.2, qPrintable(path + QStringLiteral(": lead-in %1 s").arg(leadIn)));
+            QVERIFY2(leadIn >= 0.03 && leadIn <= 0.08, qPrintable(path + QStringLiteral(": lead-in %1 s").arg(leadIn)));
             QVERIFY2(trailing >= 0.3, qPrintable(path + QStringLiteral(": %1 s of silence at the end").arg(trailing)));
             QVERIFY2(peak > 8000, qPrintable(path + QStringLiteral(": peak %1").arg(peak)));
             const QByteArray sound = b.mid(44);

@@ -1,11 +1,10 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtTest
-import QtMultimedia
 import "items.js" as Items
 import Korvalin
 
-// The letters' spoken names through the real pages: every clip loads, the
+// The letters' spoken names through the real pages: the
 // speaker button plays its page's letter by mouse, by the key A and by a
 // screen reader's "Press", and "Ton" off silences every page. (The tests
 // play to no sound server; tests/sound plays to one and listens.)
@@ -25,10 +24,6 @@ TestCase {
             width: testCase.width
             height: testCase.height
         }
-    }
-    Component {
-        id: effectComponent
-        SoundEffect { }
     }
 
     // Every test starts with the sound on, also the first, which may come
@@ -89,12 +84,9 @@ TestCase {
         compare(Sound.lastSource, Sound.clipUrl(letter))
     }
 
-    function test_everyClipLoads() {
+    // Every clip is one the player takes: tests/screens/tst_sound_service.cpp.
+    function test_buttonNames() {
         compare(letters.length, 27)
-        for (const letter of letters) {
-            const effect = createTemporaryObject(effectComponent, testCase, { source: Sound.clipUrl(letter) })
-            tryCompare(effect, "status", SoundEffect.Ready, 5000, letter)
-        }
         compare(Sound.buttonName("א"), "Aussprache von Aleph anhören")
         compare(Sound.buttonName("ץ"), "Aussprache von End-Zade anhören")
     }

@@ -151,7 +151,7 @@ TestCase {
         const indicator = findChild(view, "loadingIndicator")
         compare(view.objectName, "loadingContainer")
         compare(indicator.lineWidth, 4)
-        compare(indicator.Accessible.name, "Linear progress indicator")
+        compare(indicator.Accessible.name, "Wird geladen")
         const centre = indicator.mapToItem(view, indicator.width / 2, indicator.height / 2)
         compare(centre.x, view.width / 2)
         compare(centre.y, view.height / 2)

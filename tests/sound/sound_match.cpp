@@ -4,9 +4,20 @@
 // CLIP_NAME matches above 0.9, every other clip at least 0.3 below it, and
 // the recording holds CLIP_NAME whole from its first sound: its onset (the
 // first 50 ms of sound) lies inside the recording and matches on its own.
+//
+// korvalin-sound-match --onsets RECORDING.wav CLIP.wav PRESSES LAUNCHED STOPPED
+// Finds every start of CLIP in the recording (its first 50 ms of sound
+// matching above 0.9) and pairs them with the presses: PRESSES is a file of
+// press times, LAUNCHED and STOPPED when the recorder was started and told to
+// stop (all seconds since the epoch). The recording's first sample is dated
+// its length before STOPPED: no later than the truth, since nothing is
+// recorded after STOPPED, so a delay read from it is never too short. Passes
+// when every press is followed by exactly one start before the next press,
+// within 0.25 s, and no start comes without a press.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTextStream>
 #include <QtEndian>
 
 #include <algorithm>
@@ -142,13 +153,144 @@ double scoreAt(const Samples &rec, const Samples &clip, long lag, long from, lon
     }
     return er > 0 && ec > 0 ? dot / std::sqrt(er * ec) : 0;
 }
+// The start of a clip's sound: its first loud sample, and the 50 ms from there.
+struct Onset
+{
+    long first = 0;
+    Samples slice;
+};
+
+Onset onsetOf(const Samples &clip, int rate)
+{
+    const auto loud = std::find_if(clip.begin(), clip.end(), [](double s) { return std::abs(s) > 100; });
+    Onset o;
+    o.first = long(loud - clip.begin());
+    const long end = std::min(long(clip.size()), o.first + rate / 20);
+    o.slice.assign(clip.begin() + o.first, clip.begin() + end);
+    return o;
+}
+
+// Every place where the recording holds the onset (normalised correlation
+// above 0.9), as the recording's sample where the clip's sound begins; one
+// per stretch of 0.1 s, its best.
+std::vector<long> findOnsets(const Samples &rec, const Samples &slice, int rate)
+{
+    const long n = long(slice.size());
+    double sliceEnergy = 0;
+    for (double x : slice)
+        sliceEnergy += x * x;
+    std::vector<double> prefix(rec.size() + 1, 0);
+    for (size_t i = 0; i < rec.size(); ++i)
+        prefix[i + 1] = prefix[i] + rec[i] * rec[i];
+    size_t size = 1;
+    while (size < rec.size() + slice.size())
+        size <<= 1;
+    std::vector<std::complex<double>> a(size), b(size);
+    std::copy(rec.begin(), rec.end(), a.begin());
+    for (long i = 0; i < n; ++i)
+        b[size_t(i)] = slice[size_t(n - 1 - i)];
+    fft(a, false);
+    fft(b, false);
+    for (size_t i = 0; i < size; ++i)
+        a[i] *= b[i];
+    fft(a, true);
+    std::vector<std::pair<long, double>> peaks;
+    for (long at = 0; at + n <= long(rec.size()); ++at) {
+        const double inRec = prefix[size_t(at + n)] - prefix[size_t(at)];
+        if (inRec <= 0 || sliceEnergy <= 0)
+            continue;
+        const double score = a[size_t(at + n - 1)].real() / std::sqrt(sliceEnergy * inRec);
+        if (score <= 0.9)
+            continue;
+        if (!peaks.empty() && at - peaks.back().first < rate / 10) {
+            if (score > peaks.back().second)
+                peaks.back() = {at, score};
+        } else {
+            peaks.push_back({at, score});
+        }
+    }
+    std::vector<long> out;
+    for (const auto &p : peaks)
+        out.push_back(p.first);
+    return out;
+}
+
+int onsetsMain(const QString &recording, const QString &clipPath, const QString &pressesPath, double launched,
+               double stopped)
+{
+    int recRate = 0, clipRate = 0;
+    const auto rec = readWav(recording, recRate);
+    const auto clip = readWav(clipPath, clipRate);
+    if (!rec || rec->empty() || !clip || clipRate != recRate) {
+        std::printf("FAIL: the recording or the clip is unreadable, empty or at another rate\n");
+        return 1;
+    }
+    std::vector<double> presses;
+    QFile f(pressesPath);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        std::printf("FAIL: no press times in %s\n", qPrintable(pressesPath));
+        return 1;
+    }
+    QTextStream in(&f);
+    for (QString line; in.readLineInto(&line);)
+        if (!line.trimmed().isEmpty())
+            presses.push_back(line.toDouble());
+    std::sort(presses.begin(), presses.end());
+    const double start = stopped - double(rec->size()) / recRate;
+    std::printf("the recording's first sample is dated %.3f s after the recorder was started\n", start - launched);
+    const Onset onset = onsetOf(*clip, recRate);
+    std::vector<double> starts;
+    for (long at : findOnsets(*rec, onset.slice, recRate))
+        starts.push_back(start + double(at) / recRate);
+    std::printf("%zu presses, %zu starts of the clip in %.1f s of recording\n", presses.size(), starts.size(),
+                double(rec->size()) / recRate);
+    bool ok = !presses.empty();
+    size_t next = 0;
+    // A start a little before its press is the clocks' disagreement, not a sound without a press.
+    const double slack = 0.05;
+    while (next < starts.size() && starts[next] < presses.front() - slack) {
+        std::printf("FAIL: a start at %+.3f s before the first press\n", starts[next] - presses.front());
+        ok = false;
+        ++next;
+    }
+    double worst = 0;
+    for (size_t i = 0; i < presses.size(); ++i) {
+        const double until = i + 1 < presses.size() ? presses[i + 1] - slack : 1e300;
+        std::vector<double> mine;
+        for (; next < starts.size() && starts[next] < until; ++next)
+            mine.push_back(starts[next] - presses[i]);
+        QString delays;
+        for (double d : mine)
+            delays += QString::asprintf(" %.3f s", d);
+        std::printf("press %2zu at %+7.3f s: %zu start(s)%s\n", i + 1, presses[i] - presses.front(), mine.size(),
+                    mine.empty() ? "" : qPrintable(QStringLiteral(", after") + delays));
+        if (mine.size() != 1) {
+            std::printf("FAIL: press %zu is followed by %zu starts, not one\n", i + 1, mine.size());
+            ok = false;
+        } else {
+            worst = std::max(worst, mine.front());
+            if (mine.front() > 0.25) {
+                std::printf("FAIL: press %zu sounds %.3f s late, not within 0.25 s\n", i + 1, mine.front());
+                ok = false;
+            }
+        }
+    }
+    std::printf("latest start after its press: %.3f s\n", worst);
+    std::printf(ok ? "PASS\n" : "FAIL\n");
+    return ok ? 0 : 1;
+}
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 7 && qstrcmp(argv[1], "--onsets") == 0)
+        return onsetsMain(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                          QString::fromLocal8Bit(argv[4]), QString::fromLocal8Bit(argv[5]).toDouble(),
+                          QString::fromLocal8Bit(argv[6]).toDouble());
     if (argc != 4) {
-        std::fprintf(stderr, "usage: korvalin-sound-match RECORDING.wav CLIP_DIR CLIP_NAME\n");
+        std::fprintf(stderr, "usage: korvalin-sound-match RECORDING.wav CLIP_DIR CLIP_NAME\n"
+                             "       korvalin-sound-match --onsets RECORDING.wav CLIP.wav PRESSES LAUNCHED STOPPED\n");
         return 2;
     }
     int recRate = 0;

@@ -20,12 +20,12 @@
 #include <stdexcept>
 
 namespace {
-// Silence before the first sound and after the last. A sound output that has
-// just woken up swallows the start of what it is given (Qt's SoundEffect on
-// PulseAudio: about 0.1 s), and when the clip ends it drops what is still in
-// its buffer (about 0.15 s, more on a busy machine): neither may be the
-// name's first or last sound.
-constexpr int kLeadInMs = 150;
+// Silence before the first sound and after the last. The program's player
+// (src/audio/clip_player.h) loses nothing at the start, so the lead-in is
+// short: it is part of the delay the learner hears after a press. A sound
+// output that stops early would drop what is still in its buffer (0.15 s or
+// more on a busy machine): the trailing silence keeps the name's end.
+constexpr int kLeadInMs = 50;
 constexpr int kTrailingMs = 300;
 // What follows the last loud sample: the name's fading end.
 constexpr int kTailMs = 40;
