@@ -30,6 +30,8 @@ const QList<std::pair<QString, QString>> &screenFolders()
         {QStringLiteral("ExamScreen"), QStringLiteral("exam")},
         {QStringLiteral("OptionsScreen"), QStringLiteral("options")},
         {QStringLiteral("LetterProgressScreen"), QStringLiteral("options")},
+        {QStringLiteral("WritingChart"), QStringLiteral("writing")},
+        {QStringLiteral("WritingScreen"), QStringLiteral("writing")},
     };
     return folders;
 }
@@ -72,6 +74,7 @@ const QList<Row> &rows()
                                        {{QStringLiteral("letters"), RouteTable::kPuzzleLetters},
                                         {QStringLiteral("labels"), QStringList()}}};
                   }});
+        r.append({QStringLiteral("/writing"), [] { return RoutePage{QStringLiteral("WritingChart"), {}}; }});
         // The builders look their unit up afresh, so every opening gets a
         // new GameModel and nothing is shared between two screens.
         int level = 0;
