@@ -73,7 +73,8 @@ Item {
                 width: parent.width - 20
                 onClicked: arrangement.levelChosen(level.routeName)
             }
-            Item { width: 1; height: 15 }
+            // The last button scrolls clear of the floating back button.
+            Item { width: 1; height: 64 }
         }
     }
 }

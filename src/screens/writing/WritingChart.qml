@@ -10,7 +10,12 @@ FocusScope {
 
     readonly property bool desktop: Layout.desktop
     readonly property real hc: Math.min(height, 850)
-    readonly property real cell: Math.max(34, Math.min((width - 32) / 9, (height - 200) / 3.6))
+    // An octave a row, right to left; where nine cells a row would be
+    // smaller than a finger, an octave a column.
+    readonly property real least: desktop ? 24 : 44
+    readonly property bool upright: (width - 32) / 9 < 1.5 * least
+    readonly property real cell: upright ? Math.max(least, Math.min((width - 32) / 3, (height - 220) / 9))
+                                         : Math.max(least, Math.min((width - 32) / 9, (height - 220) / 3.4))
 
     function openLetter(letter) {
         const stack = page.StackView.view
@@ -52,35 +57,35 @@ FocusScope {
             horizontalAlignment: Text.AlignHCenter
         }
 
-        Repeater {
-            model: chart.rows
-            Row {
-                required property var modelData
-                anchors.horizontalCenter: parent.horizontalCenter
-                // Right to left, as the letters are read.
-                layoutDirection: Qt.RightToLeft
-                Repeater {
-                    model: parent.modelData
-                    CourseButton {
-                        required property var modelData
-                        objectName: "chartLetter_" + modelData.letter
-                        width: page.cell
-                        height: page.cell
-                        leftPadding: 2
-                        rightPadding: 2
-                        text: modelData.letter
-                        fontSize: page.cell * 0.5
-                        contentItem: Text {
-                            text: parent.text
-                            font.family: Theme.ezra
-                            font.pixelSize: parent.fontSize
-                            color: Theme.text
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        Accessible.name: chart.accessibleName(modelData.letter)
-                        onClicked: page.openLetter(modelData.letter)
+        Grid {
+            objectName: "chartGrid"
+            anchors.horizontalCenter: parent.horizontalCenter
+            columns: page.upright ? 3 : 9
+            rows: page.upright ? 9 : 3
+            flow: page.upright ? Grid.TopToBottom : Grid.LeftToRight
+            // Right to left, as the letters are read.
+            layoutDirection: Qt.RightToLeft
+            Repeater {
+                model: chart.cells
+                CourseButton {
+                    required property var modelData
+                    objectName: "chartLetter_" + modelData.letter
+                    width: page.cell
+                    height: page.cell
+                    leftPadding: 2
+                    rightPadding: 2
+                    text: modelData.letter
+                    fontSize: page.cell * 0.5
+                    contentItem: Text {
+                        text: parent.text
+                        font.family: Theme.ezra
+                        font.pixelSize: parent.fontSize
+                        color: Theme.text
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
                     }
+                    Accessible.name: chart.accessibleName(modelData.letter)
+                    onClicked: page.openLetter(modelData.letter)
                 }
             }
         }

@@ -2,23 +2,21 @@
 
 #include "globals/hebrew.h"
 
-QVariantList WritingChartState::rows()
+QVariantList WritingChartState::cells()
 {
-    QVariantList rows;
-    for (int row = 0; row < 3; ++row) {
-        QVariantList cells;
+    QVariantList cells;
+    for (int octave = 0; octave < 3; ++octave) {
         for (int i = 0; i < 9; ++i) {
-            const QString letter = Hebrew::letters.mid(row * 9 + i, 1);
+            const QString letter = Hebrew::letters.mid(octave * 9 + i, 1);
             int number = i + 1;
-            for (int r = 0; r < row; ++r)
+            for (int o = 0; o < octave; ++o)
                 number *= 10;
             cells.append(QVariantMap{{QStringLiteral("letter"), letter},
                                      {QStringLiteral("name"), Hebrew::letterName(letter)},
                                      {QStringLiteral("number"), number}});
         }
-        rows.append(QVariant(cells));
     }
-    return rows;
+    return cells;
 }
 
 QString WritingChartState::accessibleName(const QString &letter)

@@ -11,11 +11,12 @@ class WritingChartState : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList rows READ rows CONSTANT)
+    Q_PROPERTY(QVariantList cells READ cells CONSTANT)
 
 public:
     using QObject::QObject;
-    // Three rows of nine letters; each a map {letter, name, number}.
-    static QVariantList rows();
+    // The 27 letters in the course's order, each a map {letter, name,
+    // number}: the chart's three octaves of nine, one after the other.
+    static QVariantList cells();
     Q_INVOKABLE static QString accessibleName(const QString &letter);
 };
