@@ -14,11 +14,11 @@ constexpr double em = 2048;
 
 // Tracing. A drawn point may lie this far from the stroke on average
 // (larger: more lenient).
-constexpr double maxMeanDistance = 0.10 * em;
+constexpr double maxMeanDistance = 0.08 * em;
 // Each drawn point against the model's point at the same share of the way:
 // this catches a stroke drawn along the right line in another order or shape
 // (larger: more lenient).
-constexpr double maxPairDistance = 0.14 * em;
+constexpr double maxPairDistance = 0.10 * em;
 // The start and the end may miss by this share of the stroke's length,
 // within these bounds (larger: more lenient).
 constexpr double endShareOfLength = 0.4;
