@@ -31,6 +31,8 @@ const QList<std::pair<QString, QString>> &screenFolders()
         {QStringLiteral("OptionsScreen"), QStringLiteral("options")},
         {QStringLiteral("ProgressScreen"), QStringLiteral("progress")},
         {QStringLiteral("LetterProgressScreen"), QStringLiteral("progress")},
+        {QStringLiteral("WritingChart"), QStringLiteral("writing")},
+        {QStringLiteral("WritingScreen"), QStringLiteral("writing")},
     };
     return folders;
 }
@@ -73,6 +75,7 @@ const QList<Row> &rows()
                                        {{QStringLiteral("letters"), RouteTable::kPuzzleLetters},
                                         {QStringLiteral("labels"), QStringList()}}};
                   }});
+        r.append({QStringLiteral("/writing"), [] { return RoutePage{QStringLiteral("WritingChart"), {}}; }});
         // The builders look their unit up afresh, so every opening gets a
         // new GameModel and nothing is shared between two screens.
         int level = 0;

@@ -19,6 +19,7 @@
 //
 //   WelcomeScreen, TrainingOrTestSelectionScreen   (none)
 //   PuzzleOverview                 letters: string, labels: var (empty list of strings)
+//   WritingChart                   (none); it opens WritingScreen (letter: string)
 //   TrainingSublevelsScreen        title: string,
 //                                  sublevelModels: var (QList<SublevelScreenModel>)
 //   TrainingUnitChoicechipScreen   gameModel: var (GameModel), title: string, color: color
@@ -40,7 +41,7 @@ namespace RouteTable {
 
 inline const QString kPuzzleLetters = Hebrew::letters;
 
-// The 20 route names, in the order in which a name is looked up.
+// The 21 route names, in the order in which a name is looked up.
 QStringList routeNames();
 
 // A new sublevel list of level 1, 2 or 3.

@@ -227,6 +227,91 @@ private slots:
         QCOMPARE(QFileInfo(text).size(), 200);
     }
 
+    // Writing: the strokes out, attempts in. @he is ה's strokes as the tool
+    // prints them; @file is the file written from `attempt`.
+    void writing_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("attempt");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("output"); // in standard output, or error when exitCode is 2
+        QTest::newRow("strokes") << QStringList{"writing", "strokes", "ה"} << QByteArray() << 0 << "[[[160,1400],";
+        QTest::newRow("strokes of a final form") << QStringList{"writing", "strokes", "ך"} << QByteArray() << 0 << "[[[";
+        QTest::newRow("strokes of no letter") << QStringList{"writing", "strokes", "x"} << QByteArray() << 2 << "\"x\" is not one of the 27 letters";
+        QTest::newRow("two letters") << QStringList{"writing", "judge", "הה", "@file"} << QByteArray("@he") << 2 << "is not one of the 27 letters";
+        QTest::newRow("traced right") << QStringList{"writing", "judge", "ה", "@file", "--trace"} << QByteArray("@he") << 0
+                                      << R"("mode":"trace","right":true,"strokes":[{"right":true},{"right":true},{"right":true}],"missing":0)";
+        QTest::newRow("traced, leg backwards") << QStringList{"writing", "judge", "ה", "@file", "--trace"}
+                                               << QByteArray("@he-reversed-leg") << 1 << R"({"right":false,"reason":"falsche Richtung"})";
+        QTest::newRow("traced, a stroke missing") << QStringList{"writing", "judge", "ה", "@file", "--trace"}
+                                                  << QByteArray("@he-two") << 1 << R"("missing":1)";
+        QTest::newRow("remembered right") << QStringList{"writing", "judge", "ה", "@file"} << QByteArray("@he") << 0
+                                          << R"("mode":"memory","right":true,"recognised":"ה")";
+        QTest::newRow("another letter") << QStringList{"writing", "judge", "ר", "@file"} << QByteArray("@he") << 1
+                                        << R"("right":false,"recognised":"ה")";
+        QTest::newRow("not JSON") << QStringList{"writing", "judge", "ה", "@file"} << QByteArray("strokes!") << 2 << "not JSON";
+        QTest::newRow("empty file") << QStringList{"writing", "judge", "ה", "@file"} << QByteArray() << 2 << "not JSON";
+        QTest::newRow("no strokes") << QStringList{"writing", "judge", "ה", "@file"} << QByteArray("[]") << 2 << "no strokes";
+        QTest::newRow("an object") << QStringList{"writing", "judge", "ה", "@file"} << QByteArray("{\"a\":1}") << 2 << "not a list of strokes";
+        QTest::newRow("a stroke of one point") << QStringList{"writing", "judge", "ה", "@file", "--trace"} << QByteArray("[[[1,2],[3,4]],[[5,6]]]") << 2
+                                               << "stroke 2 has 1 point";
+        QTest::newRow("NaN") << QStringList{"writing", "judge", "ה", "@file"} << QByteArray("[[[NaN,1],[2,3]]]") << 2 << "not JSON";
+        QTest::newRow("a string for x") << QStringList{"writing", "judge", "ה", "@file"} << QByteArray("[[[\"1\",1],[2,3]]]") << 2
+                                        << "point 1 of stroke 1 is not [x, y]";
+        QTest::newRow("1e30") << QStringList{"writing", "judge", "ה", "@file"} << QByteArray("[[[1e30,1],[2,3]]]") << 2 << "far outside";
+        QTest::newRow("100 000 points") << QStringList{"writing", "judge", "ה", "@file"} << QByteArray("@many") << 2 << "more than 20000 points";
+        QTest::newRow("no file") << QStringList{"writing", "judge", "ה", "@missing"} << QByteArray() << 2 << "no such file";
+        QTest::newRow("trace spelt wrong") << QStringList{"writing", "judge", "ה", "@file", "--tarce"} << QByteArray() << 2 << "usage: korvalin-db";
+    }
+
+    void writing()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, attempt);
+        QFETCH(int, exitCode);
+        QFETCH(QString, output);
+        const QString file = dir.filePath("attempt.json");
+        if (attempt.startsWith('@')) {
+            const Run strokes = korvalinDb({"writing", "strokes", "ה"});
+            QCOMPARE(strokes.exitCode, 0);
+            QJsonArray he = QJsonDocument::fromJson(strokes.out.toUtf8()).array();
+            QCOMPARE(he.size(), 3);
+            if (attempt == "@he-reversed-leg") {
+                QJsonArray leg;
+                for (const QJsonValue &p : he.at(1).toArray())
+                    leg.prepend(p);
+                he.replace(1, leg);
+            } else if (attempt == "@he-two") {
+                he.removeLast();
+            } else if (attempt == "@many") {
+                QJsonArray many;
+                for (int i = 0; i < 100000; ++i)
+                    many.append(QJsonArray{i % 1000, i / 100});
+                he = QJsonArray{many};
+            }
+            attempt = QJsonDocument(he).toJson(QJsonDocument::Compact);
+        }
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(attempt);
+        f.close();
+        for (QString &a : arguments)
+            a.replace("@file", file).replace("@missing", dir.filePath("missing.json"));
+
+        const Run r = korvalinDb(arguments);
+        QCOMPARE(r.exitCode, exitCode);
+        if (exitCode == 2) {
+            QVERIFY(r.out.isEmpty());
+            QVERIFY2(r.err.contains(output), qPrintable(r.err));
+        } else {
+            QVERIFY2(r.out.contains(output), qPrintable(r.out));
+            QCOMPARE(lines(r.out).size(), 1);
+            QJsonParseError e;
+            QJsonDocument::fromJson(r.out.toUtf8(), &e);
+            QCOMPARE(e.error, QJsonParseError::NoError);
+        }
+    }
+
     void recordAsJson()
     {
         const QString path = dir.filePath("record/Lernstand.db");

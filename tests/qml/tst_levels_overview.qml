@@ -287,6 +287,8 @@ TestCase {
         keyClick(Qt.Key_Tab)
         verify(item(page, "trainingMenuButton").activeFocus)
         keyClick(Qt.Key_Tab)
+        verify(item(page, "writingMenuButton").activeFocus)
+        keyClick(Qt.Key_Tab)
         verify(item(page, "overviewBackButton").activeFocus)
         keyClick(Qt.Key_Backtab)
         keyClick(Qt.Key_Return)

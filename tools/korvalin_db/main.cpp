@@ -7,6 +7,7 @@
 #include "json_out.h"
 #include "record_tool.h"
 #include "tool_support.h"
+#include "writing_tool.h"
 
 #include "game/game.h"
 #include "game/puzzle_master.h"
@@ -31,6 +32,15 @@ const char *usage = R"(usage: korvalin-db COMMAND [ARGUMENT] [DB]
   exam ROUTE [DB]     generate the exam list of a training unit ("/level01_02")
                       and print it as JSON, one unit per line
   puzzle LETTER [DB]  build the puzzle of a letter ("א") and print it as JSON
+
+  writing strokes LETTER
+                      print the letter's strokes as JSON: a list of strokes,
+                      each a list of [x, y] points in font units
+  writing judge LETTER FILE [--trace]
+                      judge an attempt at the letter (JSON as above): traced
+                      stroke by stroke with --trace, else written from
+                      memory; exits with 0 when right, 1 when wrong, 2 when
+                      the letter or the attempt cannot be used
 
   record [FILE]       print a learner's record as JSON: units, answers per
                       letter and aspect, puzzles, card box, exams, settings
@@ -148,6 +158,11 @@ int main(int argc, char *argv[])
         code = exam(args.at(1), args.value(2, defaultDatabase()));
     else if (command == QLatin1String("puzzle") && (args.size() == 2 || args.size() == 3))
         code = puzzle(args.at(1), args.value(2, defaultDatabase()));
+    else if (command == QLatin1String("writing") && args.size() == 3 && args.at(1) == QLatin1String("strokes"))
+        code = printStrokes(args.at(2));
+    else if (command == QLatin1String("writing") && args.value(1) == QLatin1String("judge")
+             && (args.size() == 4 || (args.size() == 5 && args.at(4) == QLatin1String("--trace"))))
+        code = judgeAttempt(args.at(2), args.at(3), args.size() == 5);
     else if (command == QLatin1String("record") && args.size() == 3 && args.at(1) == QLatin1String("--check"))
         code = checkRecord(args.at(2));
     else if (command == QLatin1String("record") && args.size() == 3 && args.at(1) == QLatin1String("export"))

@@ -24,6 +24,11 @@
 //     One process opens and closes COUNT training units (answering a few
 //     tasks each) and COUNT puzzles (placing a few chips each) and prints its
 //     resident memory after 10, 100 and COUNT of each.
+//
+//   korvalin-pagebench writing-ink [SECONDS]
+//     A pointer draws on the writing page's slate at 120 Hz for SECONDS
+//     (default 2): the time each frame takes from its synchronising to its
+//     swap, median, p95 and the longest, and how many frames were drawn.
 #include "app/app.h"
 #include "data/prepared.h"
 #include "game/game.h"
@@ -48,6 +53,7 @@
 #include <QQmlExpression>
 #include <QtQml/qqml.h>
 #include <QQuickItem>
+#include <QMouseEvent>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,6 +63,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <cstdio>
 #include <functional>
@@ -513,6 +520,74 @@ void soak(Bench &bench, QQmlEngine &engine, int count)
 
 } // namespace
 
+// The pointer draws loops over the slate of ש, one move every 1/120 s.
+void writingInk(Bench &bench, int seconds)
+{
+    bench.onStack(QStringLiteral("openScreen(\"WritingScreen\", {letter: \"ש\"}, StackView.Immediate)"));
+    bench.settle();
+    QQuickItem *area = findVisible(bench.current(), QStringLiteral("writingArea"));
+    if (!area)
+        fail(QStringLiteral("no writing area"));
+    QQuickWindow *window = bench.window();
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<double> frames;
+    qint64 frameStart = -1;
+    auto start = QObject::connect(window, &QQuickWindow::beforeSynchronizing, window,
+                                  [&] { frameStart = clock.nsecsElapsed(); }, Qt::DirectConnection);
+    auto end = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        if (frameStart >= 0)
+            frames.push_back((clock.nsecsElapsed() - frameStart) / 1e6);
+        frameStart = -1;
+    }, Qt::DirectConnection);
+    auto at = [&](int n) {
+        const double t = n / 120.0;
+        const QPointF local(area->width() * (0.5 + 0.35 * std::cos(t * 2.1)), area->height() * (0.5 + 0.35 * std::sin(t * 3.3)));
+        return area->mapToScene(local);
+    };
+    // Through QTest, as the system's own events: it keeps the button held
+    // between the press and the moves.
+    auto point = [&](int n) { return at(n).toPoint(); };
+    const int moves = 120 * seconds;
+    int stroke = 0;
+    QTest::mousePress(window, Qt::LeftButton, {}, point(0));
+    QElapsedTimer pace;
+    pace.start();
+    for (int n = 1; n <= moves; ++n) {
+        // A new stroke every half second, as a hand lifts the pen.
+        if (n / 60 != stroke && n < moves) {
+            stroke = n / 60;
+            QTest::mouseRelease(window, Qt::LeftButton, {}, point(n - 1));
+            QTest::mousePress(window, Qt::LeftButton, {}, point(n));
+        }
+        QTest::mouseMove(window, point(n));
+        const qint64 due = qint64(n * 1e9 / 120);
+        while (pace.nsecsElapsed() < due)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, point(moves));
+    QObject::disconnect(start);
+    QObject::disconnect(end);
+    // The moves must have reached the page as ink, or nothing was measured.
+    QObject *writing = bench.current()->property("writing").value<QObject *>();
+    if (!writing || !writing->property("hasInk").toBool())
+        fail(QStringLiteral("the pointer left no ink on the slate"));
+    if (frames.empty())
+        fail(QStringLiteral("no frame was drawn"));
+    std::sort(frames.begin(), frames.end());
+    print(QStringLiteral("Writing page ink (%1 x %2, QPA %3, %4 backend): %5 moves at 120 Hz over %6 s, %7 frames")
+              .arg(window->width())
+              .arg(window->height())
+              .arg(QGuiApplication::platformName(), QQuickWindow::sceneGraphBackend().isEmpty() ? QStringLiteral("default") : QQuickWindow::sceneGraphBackend())
+              .arg(moves)
+              .arg(seconds)
+              .arg(frames.size()));
+    print(QStringLiteral("  frame time, synchronising to swap: median %1 ms, p95 %2 ms, longest %3 ms")
+              .arg(frames[frames.size() / 2], 0, 'f', 2)
+              .arg(frames[std::min(frames.size() - 1, frames.size() * 95 / 100)], 0, 'f', 2)
+              .arg(frames.back(), 0, 'f', 2));
+}
+
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -523,11 +598,12 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments().mid(1);
     const QString mode = args.value(0, QStringLiteral("first-task"));
     const QStringList modes = {QStringLiteral("first-task"), QStringLiteral("first-visit"), QStringLiteral("soak"),
-                               QStringLiteral("first-visit-once")};
+                               QStringLiteral("first-visit-once"), QStringLiteral("writing-ink")};
     if (!modes.contains(mode))
-        fail(QStringLiteral("usage: korvalin-pagebench first-task [RUNS] | first-visit [RUNS] | soak [COUNT]"));
+        fail(QStringLiteral("usage: korvalin-pagebench first-task [RUNS] | first-visit [RUNS] | soak [COUNT] | writing-ink [SECONDS]"));
     const QString byDefault = mode == QLatin1String("soak")          ? QStringLiteral("300")
                               : mode == QLatin1String("first-visit") ? QStringLiteral("11")
+                              : mode == QLatin1String("writing-ink") ? QStringLiteral("2")
                                                                      : QStringLiteral("21");
     const int number = std::max(1, args.value(1, byDefault).toInt());
     // The processes it starts measure; this one only counts.
@@ -582,6 +658,8 @@ int main(int argc, char *argv[])
                   1.3, number);
     } else if (mode == QLatin1String("first-visit-once")) {
         firstVisitOnce(bench);
+    } else if (mode == QLatin1String("writing-ink")) {
+        writingInk(bench, number);
     } else {
         soak(bench, bench.engine(), number);
     }

@@ -10,7 +10,7 @@ CourseButton {
     // The page height up to 700; desktop sizes are fractions of it.
     required property real hb
 
-    objectName: level.number ? "levelButton" + level.number : "trainingMenuButton"
+    objectName: level.number ? "levelButton" + level.number : (level.objectName || "trainingMenuButton")
     text: level.label
     fillColor: level.color
     borderWidth: 1

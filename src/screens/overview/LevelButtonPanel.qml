@@ -10,6 +10,8 @@ Flickable {
     required property var levels
     // The training menu's button, below the levels.
     required property var trainingMenu
+    // "Schreiben", below the training menu.
+    required property var writingMenu
     // The page height up to 850 and up to 700.
     required property real hc
     required property real hb
@@ -42,6 +44,12 @@ Flickable {
             }
             LevelButton {
                 level: buttonPanel.trainingMenu
+                hb: buttonPanel.hb
+                anchors.horizontalCenter: parent.horizontalCenter
+                onClicked: buttonPanel.levelChosen(level.routeName)
+            }
+            LevelButton {
+                level: buttonPanel.writingMenu
                 hb: buttonPanel.hb
                 anchors.horizontalCenter: parent.horizontalCenter
                 onClicked: buttonPanel.levelChosen(level.routeName)

@@ -50,6 +50,7 @@ Item {
         height: parent.height
         levels: arrangement.overview.levels
         trainingMenu: arrangement.overview.trainingMenu
+        writingMenu: arrangement.overview.writingMenu
         hc: arrangement.hc
         hb: arrangement.hb
         onLevelChosen: (routeName) => arrangement.levelChosen(routeName)

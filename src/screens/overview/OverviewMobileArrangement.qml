@@ -66,6 +66,15 @@ Item {
                 onClicked: arrangement.levelChosen(level.routeName)
             }
             Item { width: 1; height: 15 }
+            LevelButton {
+                level: arrangement.overview.writingMenu
+                hb: arrangement.hb
+                x: 10
+                width: parent.width - 20
+                onClicked: arrangement.levelChosen(level.routeName)
+            }
+            // The last button scrolls clear of the floating back button.
+            Item { width: 1; height: 64 }
         }
     }
 }

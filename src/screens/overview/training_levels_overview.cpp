@@ -67,6 +67,15 @@ QVariantMap TrainingLevelsOverviewState::trainingMenu() const
             {QStringLiteral("routeName"), QStringLiteral("/levelmenu")}};
 }
 
+QVariantMap TrainingLevelsOverviewState::writingMenu() const
+{
+    // The puzzle's green: writing, like the puzzle, practises one letter at a time.
+    return {{QStringLiteral("label"), QStringLiteral("Schreiben")},
+            {QStringLiteral("color"), QColor::fromRgba(0x99449E00)},
+            {QStringLiteral("routeName"), QStringLiteral("/writing")},
+            {QStringLiteral("objectName"), QStringLiteral("writingMenuButton")}};
+}
+
 QString TrainingLevelsOverviewState::title() { return QStringLiteral("Training-Level"); }
 
 QString TrainingLevelsOverviewState::firstParagraph()

@@ -22,6 +22,7 @@ class TrainingLevelsOverviewState : public QObject
     Q_PROPERTY(QVariantList levels READ levels CONSTANT)
     // The button under the levels that opens the choice of training or exam.
     Q_PROPERTY(QVariantMap trainingMenu READ trainingMenu CONSTANT)
+    Q_PROPERTY(QVariantMap writingMenu READ writingMenu CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString firstParagraph READ firstParagraph CONSTANT)
     Q_PROPERTY(QString secondParagraph READ secondParagraph CONSTANT)
@@ -43,6 +44,7 @@ public:
     // tableText.
     QVariantList levels() const;
     QVariantMap trainingMenu() const;
+    QVariantMap writingMenu() const;
     static QString title();
     static QString firstParagraph();
     static QString secondParagraph();

@@ -124,6 +124,26 @@ FocusScope {
                       : Math.min(page.height - height - 16, card.y + card.height + 16)
     }
 
+    // Opens the writing page for the card's letter, above this view.
+    CourseButton {
+        objectName: "detailWritingButton"
+        readonly property string letter: welcome.cardLetter(page.cardImageName)
+        text: "Schreiben üben"
+        fontSize: page.desktop ? Math.max(16, page.height * 0.025) : 16
+        visible: page.progress === 1 && !page.closing && letter !== ""
+        // Beside the card where there is room, wrapped to it; else above it.
+        readonly property real room: (page.width - page.side) / 2 - 24
+        readonly property bool besideCard: page.desktop || page.windowLandscape
+        width: besideCard ? Math.min(implicitWidth, room) : implicitWidth
+        x: besideCard ? card.x + card.width + 12 : (page.width - width) / 2
+        y: besideCard ? card.y + 24 : Math.max(8, card.y - height - 16)
+        onClicked: {
+            const stack = page.StackView.view
+            if (stack && stack.currentItem === page)
+                stack.openScreen("WritingScreen", { letter: letter })
+        }
+    }
+
     // The visible way out, where every page has it; the card flies back first.
     BackButton {
         objectName: "detailCloseButton"

@@ -59,6 +59,11 @@ TestCase {
          until: p => p.todayState.hasDue},
         {name: "progress full record", screen: "ProgressScreen",
          then: p => { probe.fillRecord("full"); p.refresh() }, until: p => p.lernstand.dayMax > 0},
+        {name: "writing aleph", screen: "WritingScreen", props: {letter: "א"}},
+        {name: "writing lamed from memory, wrong", screen: "WritingScreen", props: {letter: "ל"},
+         then: p => { p.writing.fromMemory = true; p.writing.press(Qt.point(0.3, 0.3));
+                      p.writing.move(Qt.point(0.6, 0.6)); p.writing.release(); p.writing.check() },
+         until: p => p.writing.finished},
         {name: "letter view full record", screen: "LetterProgressScreen", props: {letter: "ה"}},
     ]
 
