@@ -8,7 +8,7 @@ import Korvalin
 // probe fills: the button opens a round of exactly the due cards, an empty
 // record leaves the page as it was, all done shows its line; the start page
 // leads to "Mein Lernstand", where a letter's tile opens its view by mouse
-// and by key, and the view practises its letter.
+// and by key, and the view practises and writes its letter.
 TestCase {
     id: testCase
     name: "TodayAndLernstand"
@@ -183,6 +183,16 @@ TestCase {
         verify(probe.accessibleAction(tileOf(o.page, "End-Kaf"), "Press"))
         tryCompare(o.frame.stack, "busy", false)
         compare(o.frame.stack.currentItem.letter, "ך")
+        // "Schreiben üben": the writing page of the view's letter.
+        const kafView = o.frame.stack.currentItem
+        tryVerify(() => !kafView.progress.loading)
+        mouseClick(Items.one(kafView, "writeLetterButton"))
+        tryCompare(o.frame.stack, "busy", false)
+        compare(o.frame.stack.currentItem.objectName, "WritingScreen")
+        compare(o.frame.stack.currentItem.letter, "ך")
+        keyClick(Qt.Key_Escape)
+        tryCompare(o.frame.stack, "currentItem", kafView)
+        tryCompare(o.frame.stack, "busy", false)
         keyClick(Qt.Key_Escape)
         tryCompare(o.frame.stack, "currentItem", o.page)
         tryCompare(o.frame.stack, "busy", false)

@@ -3,8 +3,8 @@ import QtQuick.Controls.Basic
 import Korvalin
 
 // One letter's own view, opened from its tile on "Mein Lernstand": how well
-// it is known, each aspect's card, its answers and puzzle, and a card box
-// round of its cards. Escape leaves.
+// it is known, each aspect's card, its answers and puzzle, a card box round
+// of its cards, and writing it. Escape leaves.
 FocusScope {
     id: page
     objectName: "LetterProgressScreen"
@@ -85,6 +85,14 @@ FocusScope {
                 text: "Diesen Buchstaben üben"
                 fontSize: page.textSize * 1.1
                 onClicked: page.StackView.view.openScreen("CardBoxScreen", progress.practiseProperties())
+            }
+            CourseButton {
+                objectName: "writeLetterButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: progress.found
+                text: "Schreiben üben"
+                fontSize: page.textSize * 1.1
+                onClicked: page.StackView.view.openScreen("WritingScreen", { letter: page.letter })
             }
         }
     }
