@@ -3,6 +3,7 @@
 #include "globals/global_enums.h"
 #include "globals/hebrew.h"
 
+#include <QSet>
 #include <algorithm>
 #include <limits>
 
@@ -24,20 +25,20 @@ QString valueOf(const AlephbetCol &row, const QString &aspect)
 
 QCoro::Task<CardBoxDeck> CardBoxDeck::load(KorvalinDB &db)
 {
-    const ValueList letters = co_await db.fetchDbColumn(db.alephbet, db.alephbet.hebrbuchstabe);
     QList<Letter> deck;
-    for (const Value &letter : letters) {
-        if (!letter || letter->isEmpty())
-            continue;
-        const AlephbetCol row = co_await db.fetchAlephbetRowAll(*letter);
-        deck.append({row, {}});
-    }
-    std::stable_sort(deck.begin(), deck.end(), [](const Letter &a, const Letter &b) { return a.row.id < b.row.id; });
+    QList<AlephbetCol> rows = co_await db.fetchAlephbetRows();
+    for (AlephbetCol &row : rows)
+        deck.append({std::move(row), {}});
 
     for (int octave = 1; octave <= 3; ++octave) {
-        const ValueList members = co_await db.fetchOctaveFromAlephbet(db.alephbet.hebrbuchstabe, octave);
+        const ValueList values = co_await db.fetchOctaveFromAlephbet(db.alephbet.hebrbuchstabe, octave);
+        // A set: a damaged database may hold thousands of letters.
+        QSet<QString> members;
+        for (const Value &v : values)
+            if (v)
+                members.insert(*v);
         for (Letter &l : deck)
-            if (members.contains(l.row.hebrbuchstabe))
+            if (l.row.hebrbuchstabe && members.contains(*l.row.hebrbuchstabe))
                 l.octaves.append(octave);
     }
     // A letter outside the octave map (a final form) goes with the letter of

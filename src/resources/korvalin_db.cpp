@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 const QString databaseFileName = QStringLiteral("KorvalinTrainerDB.db");
@@ -59,6 +60,27 @@ QCoro::Task<AlephbetCol> KorvalinDB::fetchAlephbetRowAll(QString letter)
     if (records.size() > 1)
         throw KorvalinError(QString::fromUtf8("Too many elements"));
     co_return records.first();
+}
+
+QCoro::Task<QList<AlephbetCol>> KorvalinDB::fetchAlephbetRows()
+{
+    const QString sql = QString::fromUtf8("SELECT * FROM alephbet ORDER BY id");
+    const ResultRows result = co_await m_connection->select(sql);
+    const qsizetype letterColumn = result.columns.indexOf(alephbet.hebrbuchstabe.name);
+    if (letterColumn < 0)
+        throw KorvalinError(QStringLiteral("no such column: ") + alephbet.hebrbuchstabe.name);
+    QList<AlephbetCol> records;
+    QSet<QString> seen;
+    for (int i = 0; i < result.rows.size(); ++i) {
+        const Value letter = textOf(result.rows[i].value(letterColumn));
+        if (!letter || letter->isEmpty())
+            continue;
+        if (seen.contains(*letter))
+            throw KorvalinError(QString::fromUtf8("Too many elements"));
+        seen.insert(*letter);
+        records.append(AlephbetTable::map(rowOf(result, i, result.columns)));
+    }
+    co_return records;
 }
 
 QCoro::Task<ValueList> KorvalinDB::fetchDbColumn(const TableInfo &table, const ColumnInfo &column)

@@ -30,6 +30,10 @@ public:
 
     // The one row of a letter; fails with "No element" or "Too many elements".
     QCoro::Task<AlephbetCol> fetchAlephbetRowAll(QString letter);
+    // Every letter's row in the order of their ids, the rows without a letter
+    // left out: one query where each letter's own would be thousands in a
+    // damaged database. Fails as fetchAlephbetRowAll would for any letter.
+    QCoro::Task<QList<AlephbetCol>> fetchAlephbetRows();
     // The distinct values of a column.
     QCoro::Task<ValueList> fetchDbColumn(const TableInfo &table, const ColumnInfo &column);
     // The one value of `read` where `valueColumn` equals `value`.
