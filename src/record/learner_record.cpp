@@ -84,12 +84,16 @@ void LearnerRecord::ensureOpen()
 QString LearnerRecord::rescue(const QString &keptAside)
 {
     RecordTransfer::Counts saved;
+    bool settingsSaved = false;
     if (m_state == State::Open) {
         const ForeignRecord readable = salvageRecord(keptAside);
         try {
             m_file->execute(QStringLiteral("BEGIN IMMEDIATE"));
             saved = mergeRecord(*m_file, readable);
+            for (const auto &[key, value] : readable.settings)
+                RecordQueries::setSetting(*m_file, key, value);
             m_file->execute(QStringLiteral("COMMIT"));
+            settingsSaved = !readable.settings.isEmpty();
         } catch (const SqliteError &) {
             saved = {};
             try {
@@ -113,6 +117,8 @@ QString LearnerRecord::rescue(const QString &keptAside)
         parts.append(counted(saved.puzzles, "Puzzle", "Puzzles"));
     if (saved.exams > 0)
         parts.append(counted(saved.exams, "Prüfung", "Prüfungen"));
+    if (settingsSaved)
+        parts.append(QStringLiteral("Deine Einstellungen"));
     if (parts.isEmpty())
         return QStringLiteral("Aus der alten Datei ließ sich nichts retten.");
     const QString last = parts.takeLast();

@@ -2,6 +2,7 @@
 // only ever read as bytes; SQLite sees a private copy, read-only and
 // distrusted, and nothing of it is taken before every value has passed.
 #include "record_file.h"
+#include "record_settings.h"
 #include "record_transfer.h"
 #include "resources/sqlite_api.h"
 
@@ -264,6 +265,19 @@ ForeignRecord readForeignRecord(const QString &path)
 }
 
 namespace {
+// A setting's value is read as its type where it is used; here it only has
+// to be one of ours and of a sane size (an open round lists its cards).
+constexpr int longestSetting = 100000;
+void readSettings(const Rows &rows, ForeignRecord &r)
+{
+    const QStringList known = RecordSettings::all();
+    rows.each(rows.of("settings", {{"key", "text"}, {"value", "text"}}), [&](const QVariantList &row) {
+        const QString key = row[0].toString(), value = row[1].toString();
+        check(known.contains(key) && value.size() <= longestSetting, "settings", "eine unbekannte Einstellung");
+        r.settings.append({key, value});
+    });
+}
+
 // SQLite reads nothing of a file cut shorter than its header says; filled
 // up with empty pages, the pages before the cut can be read again.
 void padToItsPages(const QString &path)
@@ -299,7 +313,9 @@ ForeignRecord salvageRecord(const QString &path)
     try {
         SqliteFile file(copy, SQLITE_OPEN_READONLY, QStringLiteral("the damaged record"));
         file.distrust();
-        readRows(Rows{file, Reading::Salvage}, record);
+        const Rows rows{file, Reading::Salvage};
+        readRows(rows, record);
+        readSettings(rows, record);
     } catch (const SqliteError &) {
         // Not even its schema can be read: nothing to save.
     }

@@ -30,6 +30,7 @@ inline const RecordSetting<bool> sound{QLatin1String("ton"), true};
 inline const RecordSetting<QString> reminderTime{QLatin1String("erinnerung_uhrzeit"), QStringLiteral("18:00")};
 
 inline QStringList forgottenByReset() { return {cardBoxRounds.key, examLastDraw.key}; }
+inline QStringList all() { return {cardsPerRound.key, cardBoxRounds.key, examLastDraw.key, sound.key, reminderTime.key}; }
 
 // A stored whole number above zero, else the default.
 inline int read(const RecordSetting<int> &setting, const QString &text)

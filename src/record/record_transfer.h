@@ -45,7 +45,8 @@ struct RecordRefused
 };
 
 // Everything a record file holds that a load takes over (settings stay
-// with the record they belong to).
+// with the record they belong to), and, of a damaged record of ours, its
+// settings too, since the fresh record replaces it.
 struct ForeignRecord
 {
     QList<UnitResult> units;
@@ -53,6 +54,7 @@ struct ForeignRecord
     QList<PuzzleResult> puzzles;
     QList<CardBoxCard> cards;
     QList<ExamResult> exams;
+    QList<QPair<QString, QString>> settings;
 };
 
 // Largest file a load accepts; a record of years of daily learning is a few MB.
@@ -66,7 +68,8 @@ ForeignRecord readForeignRecord(const QString &path);
 
 // What can still be read of a damaged record of ours (kept aside): every
 // row of its tables that SQLite can reach and whose values pass the same
-// checks as a chosen file's; the rest is left behind. Never throws.
+// checks as a chosen file's, and its settings of the keys we know; the rest
+// is left behind. Never throws.
 ForeignRecord salvageRecord(const QString &path);
 
 // Adds to `record` (inside the caller's write transaction) what `foreign`

@@ -39,6 +39,7 @@ void writeRecordWithAnswers(const QString &path, int answers)
     for (int i = 0; i < answers; ++i)
         record.addAnswer(answer(QStringLiteral("א"), i % 3 == 0, i % 60));
     await(record.addUnitResult({QStringLiteral("/level01_01"), at(0), at(5), 40, 48}));
+    await(record.setSetting(RecordSettings::cardsPerRound, 35));
 }
 
 void writeBytes(const QString &path, qint64 offset, const QByteArray &bytes, bool truncate = false)
@@ -301,6 +302,12 @@ private slots:
         QVERIFY2(rescued >= leastAnswers && rescued <= mostAnswers, qPrintable(QString::number(rescued)));
         QCOMPARE(count(path, QStringLiteral("unit_results")), units);
         const QString told = record.notices().first().text;
+        // The settings live on the first pages: an index's damage spares them.
+        if (damage == QLatin1String("index")) {
+            QCOMPARE(openDirect(path)->scalar(QStringLiteral("SELECT value FROM settings WHERE key = 'karten_pro_runde'")),
+                     QVariant(QStringLiteral("35")));
+            QVERIFY2(told.contains(QStringLiteral("und Deine Einstellungen gerettet.")), qPrintable(told));
+        }
         if (rescued > 1)
             QVERIFY2(told.contains(QStringLiteral("%1 Antworten").arg(rescued)) && told.contains(QStringLiteral(" gerettet.")),
                      qPrintable(told));
