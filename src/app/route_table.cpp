@@ -33,6 +33,7 @@ const QList<std::pair<QString, QString>> &screenFolders()
         {QStringLiteral("LetterProgressScreen"), QStringLiteral("progress")},
         {QStringLiteral("WritingChart"), QStringLiteral("writing")},
         {QStringLiteral("WritingScreen"), QStringLiteral("writing")},
+        {QStringLiteral("WordListScreen"), QStringLiteral("words")},
     };
     return folders;
 }
@@ -76,6 +77,7 @@ const QList<Row> &rows()
                                         {QStringLiteral("labels"), QStringList()}}};
                   }});
         r.append({QStringLiteral("/writing"), [] { return RoutePage{QStringLiteral("WritingChart"), {}}; }});
+        r.append({QStringLiteral("/words"), [] { return RoutePage{QStringLiteral("WordListScreen"), {}}; }});
         // The builders look their unit up afresh, so every opening gets a
         // new GameModel and nothing is shared between two screens.
         int level = 0;

@@ -195,6 +195,8 @@ TestCase {
             {tag: "Level 3", n: 3, title: "Level 3"},
             {tag: "Level 4", n: 4, letters: "אבגדהוזחטיכלמנסעפצקרשתךםןףץ"},
             {tag: "Training/Prüfung", button: "trainingMenuButton", screen: "TrainingOrTestSelectionScreen"},
+            {tag: "Schreiben", button: "writingMenuButton", screen: "WritingChart"},
+            {tag: "Wörter", button: "wordsMenuButton", screen: "WordListScreen"},
         ]
     }
     function test_levelButtonsOpenTheirRoutes(data) {
@@ -289,11 +291,14 @@ TestCase {
         keyClick(Qt.Key_Tab)
         verify(item(page, "writingMenuButton").activeFocus)
         keyClick(Qt.Key_Tab)
+        verify(item(page, "wordsMenuButton").activeFocus)
+        keyClick(Qt.Key_Tab)
         verify(item(page, "overviewBackButton").activeFocus)
         keyClick(Qt.Key_Backtab)
         keyClick(Qt.Key_Return)
         tryCompare(frame.stack, "depth", 3)
         tryCompare(frame.stack, "busy", false)
+        compare(frame.stack.currentItem.objectName, "WordListScreen")
         keyClick(Qt.Key_Escape)
         tryCompare(frame.stack, "depth", 2)
         tryCompare(frame.stack, "busy", false)

@@ -15,7 +15,7 @@ private slots:
     void namesInLookupOrder()
     {
         const QStringList expected = {
-            "/", "/levelmenu", "/level04", "/writing",
+            "/", "/levelmenu", "/level04", "/writing", "/words",
             "/level01_overview", "/level01_01", "/level01_02", "/level01_03", "/level01_04",
             "/level02_overview", "/level02_01", "/level02_02", "/level02_03", "/level02_04", "/level02_05", "/level02_06",
             "/level03_overview", "/level03_01", "/level03_02", "/level03_03", "/level03_04"};
@@ -34,6 +34,7 @@ private slots:
         QTest::newRow("menu") << "/levelmenu" << "TrainingOrTestSelectionScreen" << none;
         QTest::newRow("puzzle") << "/level04" << "PuzzleOverview" << QStringList{"labels", "letters"};
         QTest::newRow("writing") << "/writing" << "WritingChart" << none;
+        QTest::newRow("words") << "/words" << "WordListScreen" << none;
         for (int level = 1; level <= 3; ++level) {
             const QString overview = QStringLiteral("/level%1_overview").arg(level, 2, 10, QLatin1Char('0'));
             QTest::newRow(qPrintable(overview)) << overview << "TrainingSublevelsScreen" << sublevels;

@@ -10,7 +10,7 @@ CourseButton {
     // The page height up to 700; desktop sizes are fractions of it.
     required property real hb
 
-    objectName: level.number ? "levelButton" + level.number : (level.objectName || "trainingMenuButton")
+    objectName: level.number ? "levelButton" + level.number : level.objectName
     text: level.label
     fillColor: level.color
     borderWidth: 1

@@ -8,10 +8,8 @@ Flickable {
     objectName: "overviewButtonPanel"
 
     required property var levels
-    // The training menu's button, below the levels.
-    required property var trainingMenu
-    // "Schreiben", below the training menu.
-    required property var writingMenu
+    // Training/Prüfung, Schreiben, Wörter: below the levels.
+    required property var menus
     // The page height up to 850 and up to 700.
     required property real hc
     required property real hb
@@ -42,17 +40,15 @@ Flickable {
                     onClicked: buttonPanel.levelChosen(level.routeName)
                 }
             }
-            LevelButton {
-                level: buttonPanel.trainingMenu
-                hb: buttonPanel.hb
-                anchors.horizontalCenter: parent.horizontalCenter
-                onClicked: buttonPanel.levelChosen(level.routeName)
-            }
-            LevelButton {
-                level: buttonPanel.writingMenu
-                hb: buttonPanel.hb
-                anchors.horizontalCenter: parent.horizontalCenter
-                onClicked: buttonPanel.levelChosen(level.routeName)
+            Repeater {
+                model: buttonPanel.menus
+                LevelButton {
+                    required property var modelData
+                    level: modelData
+                    hb: buttonPanel.hb
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    onClicked: buttonPanel.levelChosen(level.routeName)
+                }
             }
         }
     }

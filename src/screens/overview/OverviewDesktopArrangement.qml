@@ -49,8 +49,7 @@ Item {
         width: 250
         height: parent.height
         levels: arrangement.overview.levels
-        trainingMenu: arrangement.overview.trainingMenu
-        writingMenu: arrangement.overview.writingMenu
+        menus: arrangement.overview.menus
         hc: arrangement.hc
         hb: arrangement.hb
         onLevelChosen: (routeName) => arrangement.levelChosen(routeName)

@@ -57,21 +57,20 @@ Item {
                 hb: arrangement.hb
                 onLevelChosen: (routeName) => arrangement.levelChosen(routeName)
             }
-            Item { width: 1; height: 15 }
-            LevelButton {
-                level: arrangement.overview.trainingMenu
-                hb: arrangement.hb
-                x: 10
-                width: parent.width - 20
-                onClicked: arrangement.levelChosen(level.routeName)
-            }
-            Item { width: 1; height: 15 }
-            LevelButton {
-                level: arrangement.overview.writingMenu
-                hb: arrangement.hb
-                x: 10
-                width: parent.width - 20
-                onClicked: arrangement.levelChosen(level.routeName)
+            Repeater {
+                model: arrangement.overview.menus
+                Column {
+                    required property var modelData
+                    width: parent.width
+                    Item { width: 1; height: 15 }
+                    LevelButton {
+                        level: modelData
+                        hb: arrangement.hb
+                        x: 10
+                        width: parent.width - 20
+                        onClicked: arrangement.levelChosen(level.routeName)
+                    }
+                }
             }
             // The last button scrolls clear of the floating back button.
             Item { width: 1; height: 64 }

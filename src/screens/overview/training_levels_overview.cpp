@@ -59,21 +59,23 @@ QVariantList TrainingLevelsOverviewState::levels() const
     return levels;
 }
 
-QVariantMap TrainingLevelsOverviewState::trainingMenu() const
+QVariantList TrainingLevelsOverviewState::menus()
 {
-    // The option form's indigo at the level buttons' transparency.
-    return {{QStringLiteral("label"), QStringLiteral("Training/Prüfung")},
-            {QStringLiteral("color"), QColor::fromRgba(0x995C6BC0)},
-            {QStringLiteral("routeName"), QStringLiteral("/levelmenu")}};
-}
-
-QVariantMap TrainingLevelsOverviewState::writingMenu() const
-{
-    // The puzzle's green: writing, like the puzzle, practises one letter at a time.
-    return {{QStringLiteral("label"), QStringLiteral("Schreiben")},
-            {QStringLiteral("color"), QColor::fromRgba(0x99449E00)},
-            {QStringLiteral("routeName"), QStringLiteral("/writing")},
-            {QStringLiteral("objectName"), QStringLiteral("writingMenuButton")}};
+    const auto menu = [](const QString &label, QRgb color, const QString &route, const QString &objectName) {
+        return QVariantMap{{QStringLiteral("label"), label},
+                           {QStringLiteral("color"), QColor::fromRgba(color)},
+                           {QStringLiteral("routeName"), route},
+                           {QStringLiteral("objectName"), objectName}};
+    };
+    return {
+        // The option form's indigo at the level buttons' transparency.
+        menu(QStringLiteral("Training/Prüfung"), 0x995C6BC0, QStringLiteral("/levelmenu"),
+             QStringLiteral("trainingMenuButton")),
+        // The puzzle's green: writing, like the puzzle, practises one letter at a time.
+        menu(QStringLiteral("Schreiben"), 0x99449E00, QStringLiteral("/writing"), QStringLiteral("writingMenuButton")),
+        // The first level's grey-blue: reading words is where the letters begin.
+        menu(QStringLiteral("Wörter"), 0x9990A4AE, QStringLiteral("/words"), QStringLiteral("wordsMenuButton")),
+    };
 }
 
 QString TrainingLevelsOverviewState::title() { return QStringLiteral("Training-Level"); }

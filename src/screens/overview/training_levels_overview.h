@@ -20,9 +20,9 @@ class TrainingLevelsOverviewState : public QObject
     Q_PROPERTY(bool showsLoadingView READ showsLoadingView NOTIFY showsLoadingViewChanged)
     Q_PROPERTY(QString copyNotice READ copyNotice NOTIFY copyNoticeChanged)
     Q_PROPERTY(QVariantList levels READ levels CONSTANT)
-    // The button under the levels that opens the choice of training or exam.
-    Q_PROPERTY(QVariantMap trainingMenu READ trainingMenu CONSTANT)
-    Q_PROPERTY(QVariantMap writingMenu READ writingMenu CONSTANT)
+    // The buttons under the levels: the choice of training or exam, writing,
+    // the words; each a map {label, color, routeName, objectName}.
+    Q_PROPERTY(QVariantList menus READ menus CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString firstParagraph READ firstParagraph CONSTANT)
     Q_PROPERTY(QString secondParagraph READ secondParagraph CONSTANT)
@@ -43,8 +43,7 @@ public:
     // One map per level, in display order: number, label, color, routeName,
     // tableText.
     QVariantList levels() const;
-    QVariantMap trainingMenu() const;
-    QVariantMap writingMenu() const;
+    static QVariantList menus();
     static QString title();
     static QString firstParagraph();
     static QString secondParagraph();

@@ -4,7 +4,7 @@ import Korvalin
 
 // One letter's own view, opened from its tile on "Mein Lernstand": how well
 // it is known, each aspect's card, its answers and puzzle, a card box round
-// of its cards, and writing it. Escape leaves.
+// of its cards, writing it and the words written with it. Escape leaves.
 FocusScope {
     id: page
     objectName: "LetterProgressScreen"
@@ -93,6 +93,14 @@ FocusScope {
                 text: "Schreiben üben"
                 fontSize: page.textSize * 1.1
                 onClicked: page.StackView.view.openScreen("WritingScreen", { letter: page.letter })
+            }
+            CourseButton {
+                objectName: "letterWordsButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: progress.found
+                text: "Wörter mit " + page.letter
+                fontSize: page.textSize * 1.1
+                onClicked: page.StackView.view.openScreen("WordListScreen", { letter: page.letter })
             }
         }
     }

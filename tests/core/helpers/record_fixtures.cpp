@@ -75,6 +75,10 @@ QCoro::Task<bool> RecordFixtures::fill(LearnerRecord &record, QString kind, QDat
         const QList<std::pair<int, int>> scores{{15, 5}, {19, 4}, {22, 3}, {21, 3}, {25, 2}, {24, 2}, {27, 2}, {29, 1}};
         for (int i = 0; i < scores.size(); ++i)
             exams.append({dayAt(now, -26 + 3 * i, 17), scores[i].first, 30, scores[i].second, {}});
+    } else if (kind == QLatin1String("first octave")) {
+        // Every letter of the first octave answered once: its words are readable.
+        for (const QChar l : QStringLiteral("אבגדהוזח"))
+            answers += answersOn(QString(l), QStringLiteral("zahl"), 1, 0, dayAt(now, -1, 9));
     } else if (kind == QLatin1String("year")) {
         // A year of daily practice: 10 000 answers up to yesterday, and the
         // 27 letters' meaning cards, a dozen of them due today.

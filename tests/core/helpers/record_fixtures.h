@@ -11,6 +11,7 @@
 //   done   the same cards, none due today, five due tomorrow
 //   full   every card of every letter in all compartments, four weeks of
 //          answers, exams and puzzles
+//   first octave  each letter of the first octave answered once
 //   year   10 000 answers over the past year, none today; a dozen cards due
 // False for an unknown kind.
 namespace RecordFixtures {

@@ -54,6 +54,8 @@ TestCase {
         {name: "progress", screen: "ProgressScreen"},
         {name: "letter view", screen: "LetterProgressScreen", props: {letter: "א"}},
         {name: "letter view of no letter", screen: "LetterProgressScreen", props: {letter: "x"}},
+        {name: "words", screen: "WordListScreen"},
+        {name: "words with final tsadi", screen: "WordListScreen", props: {letter: "ץ"}},
         // These fill the record: the pages swept after them see it filled.
         {name: "welcome with due cards", route: "/", then: p => { probe.fillRecord("due"); p.todayState.refresh() },
          until: p => p.todayState.hasDue},

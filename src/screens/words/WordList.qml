@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Korvalin
+
+// The words, a row each, under their lesson's heading; arrow keys move
+// through them and a screen reader hears each row whole.
+ListView {
+    id: list
+
+    required property var state
+    required property real textSize
+
+    model: state.words
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    keyNavigationEnabled: true
+    highlightMoveDuration: 0
+    activeFocusOnTab: true
+    ScrollBar.vertical: ScrollBar { policy: list.contentHeight > list.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
+
+    section.property: "lesson"
+    section.delegate: WordLessonHeading {
+        required property string section
+        width: ListView.view.width - 14
+        lesson: list.state.lessons[Number(section) - 1]
+        textSize: list.textSize
+    }
+    delegate: WordRow {
+        required property var modelData
+        required property int index
+        // Clear of the scroll bar.
+        width: ListView.view.width - 14
+        word: modelData
+        textSize: list.textSize
+        current: list.activeFocus && ListView.isCurrentItem
+        onPressed: list.currentIndex = index
+    }
+}

@@ -1,0 +1,70 @@
+import QtQuick
+import Korvalin
+
+// One word: pointed, in the course's Hebrew font, on the right as it is
+// read; its meaning and transcription on the left; a mark when readable.
+Item {
+    id: row
+
+    required property var word
+    required property real textSize
+    property bool current: false
+
+    signal pressed()
+
+    implicitHeight: Math.max(hebrew.implicitHeight, meaning.implicitHeight) + 10
+    Accessible.role: Accessible.ListItem
+    Accessible.name: word.german + ", gelesen " + word.transcription + (word.readable ? ", lesbar" : "")
+
+    Rectangle {
+        anchors.fill: parent
+        color: "white"
+        opacity: row.current ? 0.16 : 0.05
+        radius: 6
+    }
+    Text {
+        id: mark
+        x: 8
+        anchors.verticalCenter: parent.verticalCenter
+        width: row.textSize * 1.4
+        text: row.word.readable ? "✓" : ""
+        color: "#A5D6A7"
+        font.pixelSize: row.textSize * 1.2
+    }
+    Column {
+        id: meaning
+        anchors.left: mark.right
+        anchors.right: hebrew.left
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        Text {
+            width: parent.width
+            text: row.word.german
+            color: Theme.text
+            font.pixelSize: row.textSize
+            wrapMode: Text.WordWrap
+        }
+        Text {
+            width: parent.width
+            text: row.word.transcription
+            color: Theme.text
+            opacity: 0.8
+            font.italic: true
+            font.pixelSize: row.textSize * 0.9
+            wrapMode: Text.WordWrap
+        }
+    }
+    Text {
+        id: hebrew
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        text: row.word.pointed
+        color: Theme.text
+        font.family: Theme.ezra
+        font.pixelSize: row.textSize * 2
+    }
+    TapHandler {
+        onTapped: row.pressed()
+    }
+}

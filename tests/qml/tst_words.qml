@@ -1,0 +1,121 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtTest
+import "items.js" as Items
+import Korvalin
+
+// "Wörter" through the real pages: the levels overview and a letter's view
+// open it; the words of a lesson the learner has reached are marked; keys
+// move through the list and leave the page.
+TestCase {
+    id: testCase
+    name: "Words"
+    width: 1280
+    height: 800
+    visible: true
+    when: windowShown
+
+    Component {
+        id: frameComponent
+        AppFrame {
+            width: testCase.width
+            height: testCase.height
+        }
+    }
+
+    // Later test files expect the empty record they started with.
+    function cleanup() {
+        verify(probe.resetRecord())
+    }
+
+    function openFrame() {
+        const frame = createTemporaryObject(frameComponent, testCase)
+        frame.forceActiveFocus()
+        tryCompare(frame.stack, "busy", false)
+        return frame
+    }
+
+    function readPage(frame) {
+        tryCompare(frame.stack, "busy", false)
+        const page = frame.stack.currentItem
+        compare(page.objectName, "WordListScreen")
+        tryCompare(page.state, "loading", false)
+        return page
+    }
+
+    function readableCount(words) {
+        return words.filter(w => w.readable).length
+    }
+
+    function test_overviewOpensEveryWordNoneReadableYet() {
+        const frame = openFrame()
+        frame.stack.openScreen("TrainingLevelsOverview", {}, StackView.Immediate)
+        tryCompare(frame.stack, "busy", false)
+        mouseClick(Items.one(frame.stack.currentItem, "wordsMenuButton"))
+        const page = readPage(frame)
+        compare(Items.one(page, "wordsTitle").text, "Wörter")
+        const words = page.state.words
+        verify(words.length >= 200)
+        compare(readableCount(words), 0)
+        compare(Items.one(page, "wordsSummary").text,
+                "Übe die Buchstaben der ersten Oktave, dann kannst Du die Wörter der Lektion 1 lesen.")
+        compare(words[0].lesson, 1)
+        compare(words[words.length - 1].lesson, 4)
+        compare(page.state.lessons[0].title, "Lektion 1")
+        compare(page.state.lessons[0].letters, "Buchstaben: א ב ג ד ה ו ז ח")
+        verify(!page.state.lessons[0].reached)
+
+        // Down moves through the rows; Escape goes back to the overview.
+        const list = Items.one(page, "wordList")
+        verify(list.activeFocus)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Down)
+        compare(list.currentIndex, 2)
+        keyClick(Qt.Key_Escape)
+        tryCompare(frame.stack, "busy", false)
+        compare(frame.stack.currentItem.objectName, "TrainingLevelsOverview")
+    }
+
+    function test_theFirstOctavePractisedMakesLessonOneReadable() {
+        verify(probe.fillRecord("first octave"))
+        const frame = openFrame()
+        frame.stack.openRoute("/words", StackView.Immediate)
+        const page = readPage(frame)
+        const words = page.state.words
+        const lessonOne = words.filter(w => w.lesson === 1).length
+        verify(lessonOne > 20)
+        compare(readableCount(words), lessonOne)
+        verify(words.every(w => w.readable === (w.lesson === 1)))
+        verify(page.state.lessons[0].reached)
+        verify(!page.state.lessons[1].reached)
+        compare(Items.one(page, "wordsSummary").text,
+                "Bis Lektion 1 kennst Du alle Buchstaben: Du kannst " + lessonOne + " von " + words.length
+                + " Wörtern lesen.")
+        // A screen reader hears a readable row as such.
+        const row = Items.one(page, "wordList").itemAtIndex(0)
+        verify(row.Accessible.name.endsWith(", lesbar"), row.Accessible.name)
+    }
+
+    function test_aLettersViewOpensTheWordsWrittenWithIt_data() {
+        return [{tag: "bet", letter: "ב"}, {tag: "final tsadi", letter: "ץ"}]
+    }
+    function test_aLettersViewOpensTheWordsWrittenWithIt(data) {
+        const frame = openFrame()
+        frame.stack.openScreen("LetterProgressScreen", {letter: data.letter}, StackView.Immediate)
+        tryCompare(frame.stack, "busy", false)
+        tryVerify(() => Items.descendants(frame.stack.currentItem, "letterWordsButton").length === 1)
+        const button = Items.one(frame.stack.currentItem, "letterWordsButton")
+        compare(button.text, "Wörter mit " + data.letter)
+        // The last button of the view: by key, wherever it is scrolled.
+        button.forceActiveFocus()
+        keyClick(Qt.Key_Space)
+        const page = readPage(frame)
+        compare(Items.one(page, "wordsTitle").text, "Wörter mit " + data.letter)
+        const words = page.state.words
+        verify(words.length > 0)
+        verify(words.every(w => w.pointed.indexOf(data.letter) >= 0), data.letter)
+        mouseClick(Items.one(page, "wordsBackButton"))
+        tryCompare(frame.stack, "busy", false)
+        compare(frame.stack.currentItem.objectName, "LetterProgressScreen")
+    }
+}
