@@ -34,6 +34,7 @@ const QList<std::pair<QString, QString>> &screenFolders()
         {QStringLiteral("WritingChart"), QStringLiteral("writing")},
         {QStringLiteral("WritingScreen"), QStringLiteral("writing")},
         {QStringLiteral("WordListScreen"), QStringLiteral("words")},
+        {QStringLiteral("VowelSignsScreen"), QStringLiteral("words")},
     };
     return folders;
 }

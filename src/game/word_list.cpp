@@ -1,8 +1,7 @@
 #include "word_list.h"
 
+#include "content_table.h"
 #include "globals/hebrew.h"
-
-#include <QFile>
 
 namespace WordList {
 
@@ -28,43 +27,35 @@ QString lessonTitle(int lesson) { return QStringLiteral("Lektion %1").arg(lesson
 
 std::optional<QList<Word>> parse(const QString &text, QString *error)
 {
+    const auto rows = ContentTable::rows(text, 7, error);
+    if (!rows)
+        return std::nullopt;
     QList<Word> words;
-    const QStringList lines = text.split(u'\n');
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString line = lines[i].trimmed();
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        const QStringList fields = lines[i].split(u'\t');
+    for (const ContentTable::Row &row : *rows) {
+        const QStringList &f = row.fields;
         bool numeric = false;
-        const int lesson = fields.value(0).toInt(&numeric);
+        const int lesson = f[0].toInt(&numeric);
         QString fault;
-        if (fields.size() != 7)
-            fault = QStringLiteral("%1 columns instead of 7").arg(fields.size());
-        else if (!numeric || lesson < 1 || lesson > lessons)
+        if (!numeric || lesson < 1 || lesson > lessons)
             fault = QStringLiteral("no lesson from 1 to %1").arg(lessons);
-        else if (fields[1].isEmpty() || fields[2].isEmpty() || fields[3].trimmed().isEmpty())
+        else if (f[1].isEmpty() || f[2].isEmpty() || f[3].trimmed().isEmpty())
             fault = QStringLiteral("a word without its spelling or meaning");
         if (!fault.isEmpty()) {
             if (error)
-                *error = QStringLiteral("line %1: %2").arg(i + 1).arg(fault);
+                *error = QStringLiteral("line %1: %2").arg(row.line).arg(fault);
             return std::nullopt;
         }
-        words.append({lesson, fields[1], fields[2], fields[3].trimmed(), fields[4].trimmed(), fields[5].trimmed(),
-                      fields[6].split(u',', Qt::SkipEmptyParts)});
-        for (QString &sign : words.last().signs)
-            sign = sign.trimmed();
+        QStringList signs;
+        for (const QString &sign : f[6].split(u',', Qt::SkipEmptyParts))
+            signs.append(sign.trimmed());
+        words.append({lesson, f[1], f[2], f[3].trimmed(), f[4].trimmed(), f[5].trimmed(), signs});
     }
     return words;
 }
 
 const QList<Word> &course()
 {
-    static const QList<Word> data = [] {
-        QFile file(QStringLiteral(":/korvalin/content/words.tsv"));
-        if (!file.open(QIODevice::ReadOnly))
-            return QList<Word>();
-        return parse(QString::fromUtf8(file.readAll())).value_or(QList<Word>());
-    }();
+    static const QList<Word> data = parse(ContentTable::compiledIn(QStringLiteral("words.tsv"))).value_or(QList<Word>());
     return data;
 }
 

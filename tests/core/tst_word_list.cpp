@@ -1,5 +1,6 @@
 // The first words to read: the compiled-in list, its lessons, and when the
 // learner has reached one.
+#include "game/vowel_signs.h"
 #include "game/word_list.h"
 #include "globals/hebrew.h"
 
@@ -91,6 +92,26 @@ private slots:
         QFETCH(QString, practised);
         QFETCH(int, reached);
         QCOMPARE(WordList::lessonReached(lettersOf(practised)), reached);
+    }
+
+    // The vowel signs page teaches every sign a word is written with, each
+    // on a syllable that has it.
+    void theVowelSignsAreTheWordsSigns()
+    {
+        const QList<VowelSign> &signs = VowelSigns::course();
+        QStringList taught;
+        for (const VowelSign &sign : signs)
+            taught.append(sign.name);
+        QCOMPARE(taught, (QStringList{"Kamatz", "Patach", "Zere", "Segol", "Chirik", "Cholam", "Cholam male", "Kubutz",
+                                      "Schuruk", "Schwa", "Dagesch", "Schin-Punkt", "Sin-Punkt"}));
+        for (const Word &word : WordList::course())
+            for (const QString &sign : word.signs)
+                QVERIFY2(taught.contains(sign), qPrintable(word.pointed + u' ' + sign));
+        for (const VowelSign &sign : signs)
+            QVERIFY2(sign.example.size() >= 2 && !sign.sound.isEmpty() && !sign.phonemes.isEmpty(), qPrintable(sign.name));
+        QString error;
+        QVERIFY(!VowelSigns::parse(QStringLiteral("# signs\nKamatz\tבָּ\t \tba\tb'a\n"), &error));
+        QCOMPARE(error, QStringLiteral("line 2: an empty column"));
     }
 
     // A final form is a letter of its own: the words with צ are not those with ץ.

@@ -118,4 +118,22 @@ TestCase {
         tryCompare(frame.stack, "busy", false)
         compare(frame.stack.currentItem.objectName, "LetterProgressScreen")
     }
+
+    // The page of the vowel signs, from the word list's button; a screen
+    // reader hears each sign whole.
+    function test_theVowelSignsPage() {
+        const frame = openFrame()
+        frame.stack.openRoute("/words", StackView.Immediate)
+        const page = readPage(frame)
+        mouseClick(Items.one(page, "vowelSignsButton"))
+        tryCompare(frame.stack, "busy", false)
+        const vowels = frame.stack.currentItem
+        compare(vowels.objectName, "VowelSignsScreen")
+        const rows = Items.descendants(vowels, "vowelSign")
+        compare(rows.length, 13)
+        compare(rows[0].Accessible.name, "Kamatz: a wie in „Vater“, gelesen ba")
+        keyClick(Qt.Key_Escape)
+        tryCompare(frame.stack, "busy", false)
+        compare(frame.stack.currentItem, page)
+    }
 }

@@ -61,6 +61,13 @@ FocusScope {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
         }
+        CourseButton {
+            objectName: "vowelSignsButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Vokalzeichen"
+            fontSize: page.textSize
+            onClicked: page.StackView.view.openScreen("VowelSignsScreen", {})
+        }
     }
 
     WordList {

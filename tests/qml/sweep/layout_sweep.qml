@@ -56,6 +56,7 @@ TestCase {
         {name: "letter view of no letter", screen: "LetterProgressScreen", props: {letter: "x"}},
         {name: "words", screen: "WordListScreen"},
         {name: "words with final tsadi", screen: "WordListScreen", props: {letter: "ץ"}},
+        {name: "vowel signs", screen: "VowelSignsScreen"},
         // These fill the record: the pages swept after them see it filled.
         {name: "welcome with due cards", route: "/", then: p => { probe.fillRecord("due"); p.todayState.refresh() },
          until: p => p.todayState.hasDue},
