@@ -404,6 +404,21 @@ TestCase {
         compare(field.text, suggested)
         verify(field.activeFocus)
         compare(field.selectedText, suggested.replace(/\.db$/, "")) // typing keeps ".db"
+        // A screen reader hears every part; the keys alone move through folders.
+        const names = probe.accessibleNames(dialog.contentItem)
+        for (const name of ["Lernstand sichern", "Übergeordneter Ordner", "Ordner " + documents, "Ordner " + folder,
+                            "Dateiname", "Abbrechen", "Sichern"])
+            verify(names.indexOf(name) >= 0, name + " not in " + names)
+        keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+        verify(findChild(dialog.contentItem, "saveFolderList").activeFocus)
+        for (let i = state.entries.findIndex(e => e.name === folder); i > 0; --i)
+            keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Return)
+        compare(state.folderShown, documents + "/" + folder)
+        keyClick(Qt.Key_Backspace)
+        compare(state.folderShown, documents)
+        compare(field.text, suggested)
+
         mouseClick(entryNamed(dialog, folder))
         compare(state.folderShown, documents + "/" + folder)
         compare(field.text, suggested)
