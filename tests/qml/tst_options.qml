@@ -8,8 +8,9 @@ import Korvalin
 // "Optionen" and "Mein Lernstand" through their real views: reached by the
 // gear of the option form, the record after an exam, the round size, and the
 // reset behind its confirmation (cancelled with the mouse and with Escape,
-// then confirmed), and carrying the record to a file and back. Their layouts
-// are saved as options-*.png and progress-*.png in the working folder.
+// then confirmed), carrying the record to a file and back, and the dialog
+// that names the file. Their layouts are saved as options-*.png and
+// progress-*.png in the working folder.
 TestCase {
     id: testCase
     name: "Options"
@@ -63,6 +64,10 @@ TestCase {
             before = now
             return still
         }, 5000, item.objectName + " in view")
+    }
+
+    function pathOf(url) {
+        return decodeURIComponent(String(url).replace(/^file:\/\//, ""))
     }
 
     function openFrame() {
@@ -309,9 +314,9 @@ TestCase {
         reveal(page, Items.one(page, "saveRecordButton"), win)
         mouseClick(Items.one(page, "saveRecordButton"))
         const saveDialog = page.fileDialogs.saveDialog
-        tryCompare(saveDialog, "visible", true)
-        verify(String(saveDialog.selectedFile).endsWith("/" + page.transfer.suggestedFileName()),
-               String(saveDialog.selectedFile))
+        tryCompare(saveDialog, "opened", true)
+        compare(saveDialog.dialogState.name, page.transfer.suggestedFileName())
+        compare(saveDialog.dialogState.folderShown, pathOf(page.transfer.folder))
         verify(/^Korvalin-Lernstand-\d{4}-\d\d-\d\d\.db$/.test(page.transfer.suggestedFileName()))
         grabAt(win, shots, "save-dialog", null)
         saveDialog.reject()
@@ -341,5 +346,135 @@ TestCase {
         grabAt(win, shots, "refused", () => page.ensureVisible(Items.one(page, "transferDetail")))
         compare(page.options.resetQuestion, heldBefore)
 
+    }
+
+    // ---- "Lernstand sichern" ---------------------------------------------------
+
+    // The row of the save dialog's list with that name.
+    function entryNamed(dialog, name) {
+        const rows = Items.descendants(dialog.contentItem, "saveFolderEntry").filter(r => r.text === name)
+        verify(rows.length === 1, name + ": " + rows.length + " rows")
+        return rows[0]
+    }
+    function typeInto(field, text) {
+        field.forceActiveFocus()
+        field.selectAll()
+        keyClick(Qt.Key_Backspace)
+        for (const ch of text)
+            keyClick(ch)
+        compare(field.text, text)
+    }
+    function openSaveDialog(page, win) {
+        const button = Items.one(page, "saveRecordButton")
+        reveal(page, button, win)
+        mouseClick(button)
+        const dialog = page.fileDialogs.saveDialog
+        tryCompare(dialog, "opened", true)
+        return dialog
+    }
+    function savedTo(page, dialog, path) {
+        tryCompare(dialog, "visible", false)
+        tryCompare(page.transfer, "busy", false)
+        compare(page.transfer.message, "Lernstand gesichert.")
+        compare(page.transfer.detail, path)
+        verify(Items.one(page, "saveRecordButton").activeFocus) // back where it was
+    }
+
+    // It opens in the documents with the suggested name; a change of folder
+    // keeps the name and "Sichern"; Enter in the name field saves there. A
+    // file that is there is asked about, a typed path is taken whole, the
+    // record in use is refused, and Escape closes the dialog, not the page.
+    function test_saveDialog() {
+        const win = createTemporaryObject(windowComponent, testCase)
+        verify(win)
+        const frame = win.frame
+        frame.forceActiveFocus()
+        const page = openOptions(frame)
+        const documents = pathOf(page.transfer.folder)
+        const stamp = Date.now() // new names: a second run is not asked to replace
+        const folder = "Sicherungen-" + stamp
+        verify(probe.makeFolder(documents + "/" + folder))
+        const suggested = page.transfer.suggestedFileName()
+
+        let dialog = openSaveDialog(page, win)
+        const state = dialog.dialogState
+        const field = findChild(dialog.contentItem, "saveNameField")
+        const save = findChild(dialog.contentItem, "saveAccept")
+        compare(findChild(dialog.contentItem, "saveFolderPath").text, documents)
+        compare(field.text, suggested)
+        verify(field.activeFocus)
+        compare(field.selectedText, suggested.replace(/\.db$/, "")) // typing keeps ".db"
+        // A screen reader hears every part; the keys alone move through folders.
+        const names = probe.accessibleNames(dialog.contentItem)
+        for (const name of ["Lernstand sichern", "Übergeordneter Ordner", "Ordner " + documents, "Ordner " + folder,
+                            "Dateiname", "Abbrechen", "Sichern"])
+            verify(names.indexOf(name) >= 0, name + " not in " + names)
+        keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+        verify(findChild(dialog.contentItem, "saveFolderList").activeFocus)
+        for (let i = state.entries.findIndex(e => e.name === folder); i > 0; --i)
+            keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Return)
+        compare(state.folderShown, documents + "/" + folder)
+        keyClick(Qt.Key_Backspace)
+        compare(state.folderShown, documents)
+        compare(field.text, suggested)
+
+        mouseClick(entryNamed(dialog, folder))
+        compare(state.folderShown, documents + "/" + folder)
+        compare(field.text, suggested)
+        verify(save.enabled)
+        mouseClick(findChild(dialog.contentItem, "folderUpButton"))
+        compare(state.folderShown, documents)
+        compare(field.text, suggested)
+        mouseClick(entryNamed(dialog, folder))
+        field.forceActiveFocus()
+        keyClick(Qt.Key_Return)
+        savedTo(page, dialog, documents + "/" + folder + "/" + suggested)
+
+        // Saved there again, picked from the list: asked first, Abbrechen focused.
+        dialog = openSaveDialog(page, win)
+        mouseClick(entryNamed(dialog, folder))
+        mouseClick(entryNamed(dialog, suggested))
+        mouseClick(save)
+        const overwrite = findChild(page, "overwriteDialog")
+        tryCompare(overwrite, "opened", true)
+        verify(findChild(overwrite.contentItem, "confirmCancel").activeFocus)
+        keyClick(Qt.Key_Escape)
+        tryCompare(overwrite, "visible", false)
+        compare(frame.stack.currentItem, page)
+
+        // A typed path is taken whole, ".db" added, its folder made.
+        dialog = openSaveDialog(page, win)
+        typeInto(field, documents + "/Andere-" + stamp + "/mein")
+        keyClick(Qt.Key_Enter)
+        savedTo(page, dialog, documents + "/Andere-" + stamp + "/mein.db")
+
+        // An empty name: Sichern is off and says why; Enter saves nothing.
+        dialog = openSaveDialog(page, win)
+        typeInto(field, "")
+        verify(!save.enabled)
+        compare(Items.one(dialog.contentItem, "saveNameHint").text, "Gib einen Namen für die Datei ein.")
+        keyClick(Qt.Key_Return)
+        verify(dialog.opened)
+
+        // The record in use, picked in the program's data folder: refused plainly.
+        mouseClick(findChild(dialog.contentItem, "folderUpButton"))
+        mouseClick(entryNamed(dialog, "appdata"))
+        mouseClick(entryNamed(dialog, "Lernstand.db"))
+        mouseClick(save)
+        tryCompare(dialog, "visible", false)
+        tryCompare(page.transfer, "busy", false)
+        compare(page.transfer.message, "Das ist die Datei, in der das Programm Deinen Lernstand gerade führt. "
+                                       + "Wähle einen anderen Namen oder Ordner für die Kopie.")
+
+        // Escape closes the dialog and gives the focus back; the next leaves the page.
+        dialog = openSaveDialog(page, win)
+        keyClick(Qt.Key_Escape)
+        tryCompare(dialog, "visible", false)
+        compare(frame.stack.currentItem, page)
+        verify(Items.one(page, "saveRecordButton").activeFocus)
+        keyClick(Qt.Key_Escape)
+        tryCompare(frame.stack, "busy", false)
+        compare(frame.stack.currentItem.objectName, "TrainingOrTestSelectionScreen")
     }
 }

@@ -17,6 +17,7 @@
 #include <QAccessible>
 #include <QColor>
 #include <QCoreApplication>
+#include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -82,6 +83,8 @@ public:
     {
         return Tasks::runBlocking(RecordFixtures::fill(learnerRecord(), kind, QDateTime::currentDateTime()));
     }
+    // Makes a folder (and those above it) for a file dialog to move through.
+    Q_INVOKABLE bool makeFolder(const QString &path) const { return QDir().mkpath(path); }
     // Empties the program's record.
     Q_INVOKABLE bool resetRecord() const { return Tasks::runBlocking(learnerRecord().reset()); }
     // The letters and aspects of the stored cards due now, "letter/aspect", sorted.

@@ -1,14 +1,15 @@
 // The states of "Optionen" and "Mein Lernstand" without a window: the
 // record at a glance from a filled record, an empty record, the round size,
 // practising a weak letter, the reset with the question that names what it
-// forgets, and carrying the record to a file and back with what the learner
-// is told.
+// forgets, carrying the record to a file and back with what the learner is
+// told, and the save dialog's folders and typed names.
 #include "support/fixture.h"
 
 #include "platform/platform.h"
 #include "record/learner_record.h"
 #include "screens/options/options_screen.h"
 #include "screens/options/record_transfer_screen.h"
+#include "screens/options/save_dialog_state.h"
 #include "screens/progress/progress_screen.h"
 
 #include <QSignalSpy>
@@ -42,6 +43,15 @@ void fill(LearnerRecord &record)
     await(record.addAnswer(AnswerEvent{"א", "hebr_buchstabe", "zahl", true, day(5)}));
     await(record.setSetting("zettelkasten_runde", "{\"cards\": []}"));
     await(record.setSetting("pruefung_letzte_ziehung", "[]"));
+}
+
+// The list of a save dialog, folders marked by a trailing slash.
+QStringList namesOf(const QVariantList &entries)
+{
+    QStringList names;
+    for (const QVariant &e : entries)
+        names.append(e.toMap().value("name").toString() + (e.toMap().value("folder").toBool() ? "/" : ""));
+    return names;
 }
 
 QVariantMap unitOf(const ProgressScreenState &s, const QString &title)
@@ -263,6 +273,121 @@ private slots:
     {
         QCOMPARE(RecordTransferState::folder().toLocalFile(), Platform::learnerDocumentsFolder());
         QVERIFY(Platform::learnerDocumentsFolder() != Platform::appDataFolder());
+    }
+
+    // What the learner types in "Dateiname", shown the folder
+    // /home/lea/Dokumente, whose home is /home/lea.
+    void typedNameResolves_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("file"); // empty: names no file
+        const QString docs = "/home/lea/Dokumente/";
+        QTest::newRow("bare name") << "mein" << docs + "mein.db";
+        QTest::newRow("name with .db") << "mein.db" << docs + "mein.db";
+        QTest::newRow("spaces around") << "  mein.db " << docs + "mein.db";
+        QTest::newRow("a file type of its own") << "mein.sqlite" << docs + "mein.sqlite";
+        QTest::newRow("a date is no file type") << "Lernstand 15.12.2026" << docs + "Lernstand 15.12.2026.db";
+        QTest::newRow("file type deleted") << "Korvalin-Lernstand-2026-12-15." << docs + "Korvalin-Lernstand-2026-12-15.db";
+        QTest::newRow("absolute path") << "/tmp/x/mein.db" << "/tmp/x/mein.db";
+        QTest::newRow("absolute, no type") << "/tmp/x/mein" << "/tmp/x/mein.db";
+        QTest::newRow("~/ path") << "~/mein.db" << "/home/lea/mein.db";
+        QTest::newRow("~/ path with folders") << "~/Sicherungen/mein" << "/home/lea/Sicherungen/mein.db";
+        QTest::newRow("~ inside a name") << "~mein" << docs + "~mein.db";
+        QTest::newRow("name with a folder part") << "Sicherungen/mein.db" << docs + "Sicherungen/mein.db";
+        QTest::newRow("folder above") << "../mein" << "/home/lea/mein.db";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("blank") << "   " << "";
+        QTest::newRow("a folder only") << "Sicherungen/" << "";
+        QTest::newRow("the root") << "/" << "";
+        QTest::newRow("home only") << "~" << "";
+        QTest::newRow("folder above only") << ".." << "";
+    }
+
+    void typedNameResolves()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, file);
+        QCOMPARE(SaveDialogState::resolve(typed, "/home/lea/Dokumente", "/home/lea"), file);
+    }
+
+    // Moving through folders keeps the typed name; a typed folder opens;
+    // "Sichern" chooses the file in the folder shown.
+    void saveDialogMovesThroughFolders()
+    {
+        QTemporaryDir root;
+        const QString documents = root.filePath("Dokumente");
+        for (const char *folder : {"Dokumente/Sicherungen", "Dokumente/alt", "Dokumente/.versteckt"})
+            QVERIFY(QDir(root.path()).mkpath(folder));
+        for (const char *file : {"Dokumente/Lernstand-Mai.db", "Dokumente/Notizen.txt"}) {
+            QFile f(root.filePath(file));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        SaveDialogState dialog;
+        dialog.setHome(root.path());
+        QSignalSpy chosen(&dialog, &SaveDialogState::chosen);
+        const QString suggested = RecordTransferState::fileNameFor(QDate(2026, 12, 15));
+        dialog.start(QUrl::fromLocalFile(documents), suggested);
+        QCOMPARE(dialog.folderShown(), QDir::toNativeSeparators(documents));
+        // Folders first, then saved records; hidden folders and other files are left out.
+        QCOMPARE(namesOf(dialog.entries()), QStringList({"alt/", "Sicherungen/", "Lernstand-Mai.db"}));
+        QCOMPARE(dialog.listNote(), QString());
+        QCOMPARE(dialog.stemLength(), int(suggested.size() - 3));
+        QVERIFY(dialog.canSave());
+
+        dialog.openEntry(1);
+        QCOMPARE(dialog.folderShown(), QDir::toNativeSeparators(documents + "/Sicherungen"));
+        QCOMPARE(dialog.name(), suggested);
+        QVERIFY(dialog.canSave());
+        QCOMPARE(dialog.listNote(), QString("Hier liegen keine Ordner und keine gesicherten Lernstände."));
+        dialog.setName("mein");
+        dialog.goUp();
+        QCOMPARE(dialog.folderShown(), QDir::toNativeSeparators(documents));
+        QCOMPARE(dialog.name(), QString("mein"));
+        dialog.openEntry(2); // a saved record: its name, in the same folder
+        QCOMPARE(dialog.name(), QString("Lernstand-Mai.db"));
+        QCOMPARE(dialog.folderShown(), QDir::toNativeSeparators(documents));
+        dialog.openEntry(3); // none such
+        QCOMPARE(dialog.name(), QString("Lernstand-Mai.db"));
+
+        // A folder's name opens it, and the suggested name comes back.
+        dialog.setName("Sicherungen");
+        QVERIFY(dialog.canSave());
+        dialog.accept();
+        QCOMPARE(dialog.folderShown(), QDir::toNativeSeparators(documents + "/Sicherungen"));
+        QCOMPARE(dialog.name(), suggested);
+        QCOMPARE(chosen.size(), 0);
+        dialog.setName("~/");
+        dialog.accept();
+        QCOMPARE(dialog.folderShown(), QDir::toNativeSeparators(QDir::cleanPath(root.path())));
+        QCOMPARE(chosen.size(), 0);
+
+        dialog.setName("Dokumente/Sicherungen/mein");
+        dialog.accept();
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.at(0).at(0).toUrl(), QUrl::fromLocalFile(documents + "/Sicherungen/mein.db"));
+
+        dialog.setName("Neu/");
+        QVERIFY(!dialog.canSave());
+        QCOMPARE(dialog.hint(), QString("Gib hinter dem Ordner noch einen Namen für die Datei ein."));
+        dialog.setName(" ");
+        QVERIFY(!dialog.canSave());
+        QCOMPARE(dialog.hint(), QString("Gib einen Namen für die Datei ein."));
+        dialog.accept();
+        QCOMPARE(chosen.size(), 1);
+
+        // Up to the root and no further.
+        for (int i = 0; i < 64 && dialog.canGoUp(); ++i)
+            dialog.goUp();
+        QVERIFY(!dialog.canGoUp());
+        QVERIFY(QDir(QDir::fromNativeSeparators(dialog.folderShown())).isRoot());
+
+        // A folder that is not there yet is said so; saving there makes it.
+        dialog.start(QUrl::fromLocalFile(root.filePath("neu")), suggested);
+        QCOMPARE(dialog.listNote(), QString("Diesen Ordner gibt es noch nicht; er wird beim Sichern angelegt."));
+        QVERIFY(dialog.entries().isEmpty());
+        dialog.accept();
+        QCOMPARE(chosen.size(), 2);
+        QCOMPARE(chosen.at(1).at(0).toUrl(), QUrl::fromLocalFile(root.filePath("neu/") + suggested));
     }
 
     void summaryNamesWhatWasAdded_data()

@@ -67,6 +67,7 @@ ScrollingPage {
         id: fileDialogs
         nameFilters: transferState.nameFilters()
         folder: transferState.folder
+        textSize: page.textSize
         onSavePicked: (file) => transferState.save(file)
         onLoadPicked: (file) => transferState.load(file)
     }

@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Dialogs
 import QtQuick.Window
 
-// The system's dialogs that choose the file to save the record to, or to
-// load one from. They only choose: what happens with the file is the state's.
+// The dialogs that choose the file to save the record to (our own), or to
+// load one from (Qt's). They only choose: what happens with the file is the
+// state's.
 Item {
     id: dialogs
 
@@ -11,6 +12,7 @@ Item {
     readonly property alias loadDialog: loadDialog
     property var nameFilters: []
     property url folder
+    property real textSize: 15
 
     signal savePicked(url file)
     signal loadPicked(url file)
@@ -20,8 +22,7 @@ Item {
     property Item focusBefore: null
     function askWhereToSave(suggestedName) {
         focusBefore = Window.activeFocusItem
-        saveDialog.selectedFile = dialogs.folder + "/" + suggestedName
-        saveDialog.open()
+        saveDialog.ask(dialogs.folder, suggestedName)
     }
     function askWhatToLoad() {
         focusBefore = Window.activeFocusItem
@@ -33,18 +34,18 @@ Item {
         focusBefore = null
     }
 
-    FileDialog {
+    // Qt 6.4's own save dialog lost the name on a change of folder and cut a
+    // typed path to its name.
+    RecordSaveDialog {
         id: saveDialog
         objectName: "saveDialog"
-        title: "Lernstand sichern"
-        fileMode: FileDialog.SaveFile
-        acceptLabel: "Sichern"
-        rejectLabel: "Abbrechen"
-        nameFilters: dialogs.nameFilters
-        defaultSuffix: "db"
-        currentFolder: dialogs.folder
-        onAccepted: dialogs.savePicked(selectedFile)
-        onVisibleChanged: if (!visible) dialogs.giveFocusBack()
+        textSize: dialogs.textSize
+        // The focus first, so a question that follows (Datei ersetzen?) keeps it.
+        onClosed: {
+            dialogs.giveFocusBack()
+            if (chosenFile.toString() !== "")
+                dialogs.savePicked(chosenFile)
+        }
     }
     FileDialog {
         id: loadDialog

@@ -20,8 +20,7 @@ TestCase {
     // step on the ready page; until: what holds once that step has shown;
     // asOpenedOn: the systems on which nothing may overlap even before
     // scrolling (no floating buttons over a scrolling list by design). The
-    // file dialogs of the options page are the system's (or Qt's own), laid
-    // out by them, not by us: not swept.
+    // options page's load dialog is Qt's own, laid out by Qt: not swept.
     readonly property var pushed: [
         {name: "card detail", screen: "WelcomeScreenCardDetail", props: {cardImageName: "1-Aleph.jpg"}},
         {name: "levels overview", screen: "TrainingLevelsOverview"},
@@ -47,6 +46,13 @@ TestCase {
         {name: "options", screen: "OptionsScreen"},
         {name: "options reset dialog", screen: "OptionsScreen",
          then: p => p.resetDialog.open(), until: p => p.resetDialog.opened},
+        // One folder up from the documents, where the test's folders are
+        // listed, with a name that shows the hint under the field.
+        {name: "options save dialog", screen: "OptionsScreen",
+         then: p => { p.fileDialogs.askWhereToSave("Korvalin-Lernstand-2026-12-15.db");
+                      p.fileDialogs.saveDialog.dialogState.goUp();
+                      p.fileDialogs.saveDialog.dialogState.name = "Sicherungen/" },
+         until: p => p.fileDialogs.saveDialog.opened && p.fileDialogs.saveDialog.dialogState.entries.length > 0},
         {name: "options record saved", screen: "OptionsScreen",
          then: p => p.transfer.save("sweep-Korvalin-Lernstand-" + Date.now() + ".db"), until: p => p.transfer.message !== ""},
         {name: "options record refused", screen: "OptionsScreen",
