@@ -268,7 +268,7 @@ TestCase {
             compare(isErrorPage(page), !Routes.screenExists(folder, route.screen), name + " -> " + route.screen)
             frame.stack.pop(null, StackView.Immediate)
         }
-        compare(Object.keys(seen).length, 6)
+        compare(Object.keys(seen).length, 7)
         // A closed unit screen stops generating its exam list.
         tryVerify(() => probe.gamesGenerating() === 0, 5000, "generation stopped")
     }
