@@ -8,8 +8,8 @@
 //     alternating with its floors' openings, and the ratio to the first
 //     floor. The floor is the same press opening the same page with its data
 //     generated before the press and handed to it (the unit's Game, the
-//     puzzle's master: PreparedGames, PreparedPuzzles), so the difference is
-//     what generating the data costs the opening; a stand-in page that only
+//     puzzle's master, through the application's PageData), so the difference
+//     is what generating the data costs the opening; a stand-in page that only
 //     shows one text, through the same route and page stack, is shown beside
 //     it. Each phase of the opening is printed for program and floor, with
 //     the difference.
@@ -30,7 +30,7 @@
 //     (default 2): the time each frame takes from its synchronising to its
 //     swap, median, p95 and the longest, and how many frames were drawn.
 #include "app/app.h"
-#include "data/prepared.h"
+#include "data/page_data.h"
 #include "game/game.h"
 #include "game/puzzle_master.h"
 #include "platform/tasks.h"
@@ -59,6 +59,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QCoro/QCoroTimer>
 
 #include <malloc.h>
 
@@ -110,10 +111,58 @@ void waitUntil(const std::function<bool()> &done, int timeoutMs, const QString &
     }
 }
 
+// The floors' data: a unit's Game or a puzzle's master made before the press
+// and handed to the next page that asks for it; every other page generates
+// its own, as in the program. A Game is handed over at once, a master on the
+// next turn, as a generated one arrives.
+class FloorData : public PageData
+{
+public:
+    void prepareGame(const GameModel &model)
+    {
+        m_model = model;
+        m_game = Tasks::runBlocking(Game::create(model));
+    }
+    void preparePuzzle(const QString &letter)
+    {
+        m_letter = letter;
+        m_master = Tasks::runBlocking(PuzzleMaster::create(letter));
+    }
+    // What was prepared has gone to a page.
+    bool taken() const { return !m_game && !m_master; }
+
+    QCoro::Task<std::unique_ptr<Game>> game(GameModel model, Game::Wanted wanted) override
+    {
+        if (m_game && model == m_model)
+            return atOnce(std::move(m_game));
+        return PageData::game(std::move(model), std::move(wanted));
+    }
+    QCoro::Task<std::unique_ptr<PuzzleMaster>> puzzleMaster(QString letter) override
+    {
+        if (m_master && letter == m_letter)
+            return nextTurn(std::move(m_master));
+        return PageData::puzzleMaster(std::move(letter));
+    }
+
+private:
+    static QCoro::Task<std::unique_ptr<Game>> atOnce(std::unique_ptr<Game> game) { co_return game; }
+    static QCoro::Task<std::unique_ptr<PuzzleMaster>> nextTurn(std::unique_ptr<PuzzleMaster> master)
+    {
+        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+        co_return master;
+    }
+
+    GameModel m_model;
+    std::unique_ptr<Game> m_game;
+    QString m_letter;
+    std::unique_ptr<PuzzleMaster> m_master;
+};
+
 class Bench
 {
 public:
-    Bench()
+    explicit Bench(std::unique_ptr<FloorData> data = std::make_unique<FloorData>())
+        : m_floorData(data.get()), m_root(std::move(data))
     {
         if (!m_root.build())
             fail(QStringLiteral("the root did not load"));
@@ -129,6 +178,7 @@ public:
 
     QQuickWindow *window() const { return m_window; }
     QQmlEngine &engine() { return m_root.engine(); }
+    FloorData &floorData() { return *m_floorData; }
     QQuickItem *current() const { return m_stack->property("currentItem").value<QQuickItem *>(); }
     int depth() const { return m_stack->property("depth").toInt(); }
 
@@ -250,6 +300,7 @@ public:
     }
 
 private:
+    FloorData *m_floorData; // owned by the root's engine
     App m_root;
     QQuickWindow *m_window = nullptr;
     QQuickItem *m_stack = nullptr;
@@ -293,6 +344,7 @@ struct Floor
     QString name;
     QVariant screens;
     std::function<void()> before;
+    std::function<void()> after;
 };
 
 // Opens the page of `button` RUNS times, alternating with each floor's
@@ -334,6 +386,8 @@ void firstTask(Bench &bench, const QString &title, const QString &overviewRoute,
             if (k > 0 && floors[k - 1].before)
                 floors[k - 1].before();
             const Bench::Opening o = bench.pressUntilPainted(button(), target);
+            if (k > 0 && floors[k - 1].after)
+                floors[k - 1].after();
             if (i >= 0)
                 series[k].add(o);
             bench.settle();
@@ -633,11 +687,16 @@ int main(int argc, char *argv[])
         const GameModel unitModel = App::routes(unitRoute).properties.value(QStringLiteral("gameModel")).value<GameModel>();
         if (unitModel.taskAspects.isEmpty())
             fail(QStringLiteral("no unit at %1").arg(unitRoute));
+        // Had the page generated its own, the floor would measure the program.
+        auto taken = [&] {
+            if (!bench.floorData().taken())
+                fail(QStringLiteral("the page did not take the data made for it"));
+        };
         const Floor prepared{QStringLiteral("the same page, its Game generated before the press and handed to it"),
                              bench.realScreens(), [&] {
-                                 PreparedGames::put(unitModel, Tasks::runBlocking(Game::create(unitModel)));
+                                 bench.floorData().prepareGame(unitModel);
                                  bench.settle();
-                             }};
+                             }, taken};
         print(QStringLiteral("Time to the first task (%1 x %2, QPA %3), median of %4 openings, each alternating with "
                              "its floors'")
                   .arg(bench.window()->width())
@@ -650,9 +709,9 @@ int main(int argc, char *argv[])
         const QString letter = QStringLiteral("א");
         const Floor preparedPuzzle{QStringLiteral("the same page, its master generated before the press and handed to it"),
                                    bench.realScreens(), [&] {
-                                       PreparedPuzzles::put(letter, Tasks::runBlocking(PuzzleMaster::create(letter)));
+                                       bench.floorData().preparePuzzle(letter);
                                        bench.settle();
-                                   }};
+                                   }, taken};
         firstTask(bench, QStringLiteral("puzzle %1, press to first chip").arg(letter), QStringLiteral("/level04"),
                   QStringLiteral("runeCell"), "label", letter, QStringLiteral("choiceChip"), {preparedPuzzle, standIn},
                   1.3, number);
