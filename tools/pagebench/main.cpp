@@ -38,6 +38,7 @@
 #include "platform/platform.h"
 #include "startup.h"
 #include "inspect/visible_items.h"
+#include "tool_args.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDeadlineTimer>
@@ -649,17 +650,34 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Figures of the real pages in the real window (scripts/bench-pages):\n"
+        "  first-task [RUNS]      press to first task and first chip, beside the floor (21)\n"
+        "  first-visit [RUNS]     press to the levels overview, first visit beside second (11)\n"
+        "  soak [COUNT]           resident memory over COUNT units and puzzles (300)\n"
+        "  writing-ink [SECONDS]  frame times while drawing on the writing page (2)"));
+    parser.addPositionalArgument(QStringLiteral("MODE"), QStringLiteral("what to measure (first-task)"), QStringLiteral("[MODE]"));
+    parser.addPositionalArgument(QStringLiteral("N"), QStringLiteral("runs, count or seconds"), QStringLiteral("[N]"));
+    if (const auto done = ToolArgs::parse(parser, app.arguments()))
+        return *done;
+    const QStringList args = parser.positionalArguments();
     const QString mode = args.value(0, QStringLiteral("first-task"));
+    // first-visit-once is the child process of first-visit.
     const QStringList modes = {QStringLiteral("first-task"), QStringLiteral("first-visit"), QStringLiteral("soak"),
                                QStringLiteral("first-visit-once"), QStringLiteral("writing-ink")};
     if (!modes.contains(mode))
-        fail(QStringLiteral("usage: korvalin-pagebench first-task [RUNS] | first-visit [RUNS] | soak [COUNT] | writing-ink [SECONDS]"));
-    const QString byDefault = mode == QLatin1String("soak")          ? QStringLiteral("300")
-                              : mode == QLatin1String("first-visit") ? QStringLiteral("11")
-                              : mode == QLatin1String("writing-ink") ? QStringLiteral("2")
-                                                                     : QStringLiteral("21");
-    const int number = std::max(1, args.value(1, byDefault).toInt());
+        return ToolArgs::wrong(app.arguments(), QStringLiteral("unknown mode '%1'").arg(mode));
+    if (args.size() > 2)
+        return ToolArgs::wrong(app.arguments(), QStringLiteral("unexpected argument '%1'").arg(args.at(2)));
+    const int byDefault = mode == QLatin1String("soak")          ? 300
+                          : mode == QLatin1String("first-visit") ? 11
+                          : mode == QLatin1String("writing-ink") ? 2
+                                                                 : 21;
+    const std::optional<int> given = args.size() > 1 ? ToolArgs::count(args.at(1)) : byDefault;
+    if (!given)
+        return ToolArgs::wrong(app.arguments(), QStringLiteral("'%1' is not a count of at least 1").arg(args.at(1)));
+    const int number = *given;
     // The processes it starts measure; this one only counts.
     if (mode == QLatin1String("first-visit")) {
         firstVisit(number);
