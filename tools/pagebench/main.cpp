@@ -60,13 +60,13 @@
 #include <QTest>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
-#include <QCoro/QCoroTimer>
 
 #include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
 #include <atomic>
+#include <coroutine>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -147,9 +147,20 @@ public:
 
 private:
     static QCoro::Task<std::unique_ptr<Game>> atOnce(std::unique_ptr<Game> game) { co_return game; }
+    // Resumes by a queued call on the next turn. (A running 0 ms QTimer, as
+    // QCoro::sleepFor starts, fires only after the next frame here.)
+    struct NextTurn
+    {
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> resume) const
+        {
+            QTimer::singleShot(0, QCoreApplication::instance(), [resume] { resume.resume(); });
+        }
+        void await_resume() const noexcept { }
+    };
     static QCoro::Task<std::unique_ptr<PuzzleMaster>> nextTurn(std::unique_ptr<PuzzleMaster> master)
     {
-        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+        co_await NextTurn{};
         co_return master;
     }
 
