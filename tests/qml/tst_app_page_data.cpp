@@ -1,6 +1,8 @@
 // The pages of App's window take their data from the source App was given:
 // the unit's page its Game, the puzzle's page its master. The page benchmark
 // measures its floors through this.
+#include "support/fixture.h"
+
 #include "app/app.h"
 #include "data/page_data.h"
 #include "platform/console.h"
@@ -85,12 +87,17 @@ private slots:
         QVERIFY(unitState);
         QCOMPARE(given.gamesAsked, QList<GameModel>{unit});
         QCOMPARE(unitState->game(), game);
+        // Its first task comes from that Game, on a later turn.
+        QTRY_VERIFY(unitState->view() == TrainingUnitChoicechipScreenState::View::Quiz);
+        QVERIFY(game->examList()->contains(unitState->currentExamUnit()));
 
         onStack(stack, QStringLiteral("openScreen(\"Puzzle\", {letter: \"א\"}, StackView.Immediate)"));
         auto *puzzleState = qobject_cast<PuzzleState *>(page()->property("puzzleState").value<QObject *>());
         QVERIFY(puzzleState);
         QCOMPARE(given.mastersAsked, QStringList{QStringLiteral("א")});
         QCOMPARE(puzzleState->master(), master);
+        // What the pages below still read ends before the process does.
+        QVERIFY(Fixture::waitForQuietQueues());
     }
 };
 
