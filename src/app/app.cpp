@@ -1,8 +1,10 @@
 #include "app.h"
+#include "data/page_data.h"
 #include "german.h"
 #include "platform/platform.h"
 #include "window_fit.h"
 #include "widgets/course_fonts.h"
+#include "widgets/page_data_of.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -66,8 +68,11 @@ void reportFirstFrame(QQuickWindow *window)
 
 } // namespace
 
-App::App()
+App::App() : App(std::make_unique<PageData>()) { }
+
+App::App(std::unique_ptr<PageData> data)
 {
+    givePageData(m_engine, std::move(data));
     m_engine.addImportPath(QStringLiteral("qrc:/"));
     // One look on every system, resolved without a style plugin lookup.
     QQuickStyle::setStyle(QStringLiteral("Basic"));

@@ -4,8 +4,10 @@
 
 #include <QQmlApplicationEngine>
 
+#include <memory>
 #include <optional>
 
+class PageData;
 class QQuickWindow;
 class QScreen;
 
@@ -15,7 +17,10 @@ class QScreen;
 class App
 {
 public:
+    // The pages generate their Games and puzzle masters as they open.
     App();
+    // The pages get them from `data` (the page benchmark, tests).
+    explicit App(std::unique_ptr<PageData> data);
 
     // Before build(): the window opens fitted to this screen's free area.
     // Without it, at the layout mode's intended size.

@@ -383,6 +383,43 @@ private slots:
         QVERIFY(gen.readAllStandardError().contains("alephbet"));
         QVERIFY(!QDir(out).exists() || QDir(out).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
     }
+
+    // A call the build never makes: one line on what is wrong, exit code 2,
+    // nothing drawn.
+    void generatorRefusesWrongCommandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown option") << QStringList{"--db", "@db", "--fonts", "@fonts", "--out", "@out", "--colour", "red"}
+                                        << "unknown option 'colour'";
+        QTest::newRow("value missing") << QStringList{"--db", "@db", "--fonts", "@fonts", "--out"}
+                                       << "missing value after '--out'";
+        QTest::newRow("neither database nor icon") << QStringList{"--fonts", "@fonts", "--out", "@out"}
+                                                   << "give --db with --digest";
+        QTest::newRow("both database and icon") << QStringList{"--db", "@db", "--icon", "x.y", "--fonts", "@fonts", "--out", "@out"}
+                                                << "give --db with --digest";
+        QTest::newRow("digest while drawing") << QStringList{"--db", "@db", "--digest", "@out/d", "--fonts", "@fonts", "--out", "@out"}
+                                              << "give --db with --digest";
+        QTest::newRow("a stray argument") << QStringList{"--db", "@db", "--fonts", "@fonts", "--out", "@out", "pics"}
+                                          << "unexpected argument 'pics'";
+    }
+    void generatorRefusesWrongCommandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        QTemporaryDir work;
+        const QString out = QDir(work.path()).filePath("out");
+        for (QString &a : arguments)
+            a.replace("@db", m_assets.filePath("KorvalinTrainerDB.db")).replace("@fonts", QStringLiteral(KORVALIN_FONTS_DIR)).replace("@out", out);
+        QProcess gen;
+        startGenerator(gen, arguments);
+        QVERIFY(gen.waitForFinished(60000));
+        QCOMPARE(gen.exitCode(), 2);
+        const QStringList err = QString::fromLocal8Bit(gen.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(err.size(), 1);
+        QVERIFY2(err.first().startsWith("korvalin-gen: " + message), qPrintable(err.first()));
+        QVERIFY(!QDir(out).exists());
+    }
 #endif
 };
 

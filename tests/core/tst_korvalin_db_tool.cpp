@@ -195,8 +195,6 @@ private slots:
         QTest::newRow("folder") << QStringList{"puzzle", "א", "@dir"} << "is not a file";
         QTest::newRow("not a database") << QStringList{"exam", "/level01_01", "@text"} << "file is not a database";
         QTest::newRow("letter missing") << QStringList{"puzzle", "ת", "@empty-db"} << "No element";
-        QTest::newRow("no command") << QStringList{} << "usage: korvalin-db";
-        QTest::newRow("too many arguments") << QStringList{"check", "a", "b"} << "usage: korvalin-db";
     }
 
     void errors()
@@ -218,13 +216,49 @@ private slots:
         QVERIFY(r.exitCode > 0);
         QVERIFY(r.out.isEmpty());
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
-        if (!message.startsWith("usage")) {
-            // One clear line, never a crash or a stack of Qt warnings.
-            QCOMPARE(lines(r.err).filter("korvalin-db: ").size(), 1);
-            QVERIFY(!r.err.contains("QObject") && !r.err.contains("QSqlDatabase") && !r.err.contains("Qt"));
-        }
+        // One clear line, never a crash or a stack of Qt warnings.
+        QCOMPARE(lines(r.err).filter("korvalin-db: ").size(), 1);
+        QVERIFY(!r.err.contains("QObject") && !r.err.contains("QSqlDatabase") && !r.err.contains("Qt"));
         QVERIFY(!QFile::exists(missing)); // no empty database is created
         QCOMPARE(QFileInfo(text).size(), 200);
+    }
+
+    // A command line the tool cannot follow: one line saying what is wrong,
+    // exit code 2, and nothing done.
+    void wrongCommandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no command") << QStringList{} << "no command given";
+        QTest::newRow("unknown command") << QStringList{"chek"} << "unknown command 'chek'";
+        QTest::newRow("unknown option") << QStringList{"check", "--verbose"} << "unknown option 'verbose'";
+        QTest::newRow("too many arguments") << QStringList{"check", "a", "b"} << "check takes at most a database";
+        QTest::newRow("route missing") << QStringList{"exam"} << "exam takes a route";
+        QTest::newRow("file missing") << QStringList{"record", "export"} << "record export takes a file";
+        QTest::newRow("option of another command") << QStringList{"puzzle", "א", "--trace"}
+                                                   << "--trace belongs to writing judge";
+    }
+    void wrongCommandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const Run r = korvalinDb(arguments, dir.filePath("wrong-home"));
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY(r.out.isEmpty());
+        const QStringList err = lines(r.err);
+        QCOMPARE(err.size(), 1);
+        QVERIFY2(err.first().startsWith("korvalin-db: " + message), qPrintable(r.err));
+        QVERIFY(!QFileInfo::exists(dir.filePath("wrong-home"))); // no record was opened
+    }
+
+    void help()
+    {
+        for (const QString &asked : {"--help", "-h", "help"}) {
+            const Run r = korvalinDb({asked});
+            QCOMPARE(r.exitCode, 0);
+            QVERIFY(r.err.isEmpty());
+            QVERIFY2(r.out.contains("record import FILE") && r.out.contains("--trace"), qPrintable(r.out));
+        }
     }
 
     // Writing: the strokes out, attempts in. @he is ה's strokes as the tool
@@ -261,7 +295,7 @@ private slots:
         QTest::newRow("1e30") << QStringList{"writing", "judge", "ה", "@file"} << QByteArray("[[[1e30,1],[2,3]]]") << 2 << "far outside";
         QTest::newRow("100 000 points") << QStringList{"writing", "judge", "ה", "@file"} << QByteArray("@many") << 2 << "more than 20000 points";
         QTest::newRow("no file") << QStringList{"writing", "judge", "ה", "@missing"} << QByteArray() << 2 << "no such file";
-        QTest::newRow("trace spelt wrong") << QStringList{"writing", "judge", "ה", "@file", "--tarce"} << QByteArray() << 2 << "usage: korvalin-db";
+        QTest::newRow("trace spelt wrong") << QStringList{"writing", "judge", "ה", "@file", "--tarce"} << QByteArray() << 2 << "unknown option 'tarce'";
     }
 
     void writing()

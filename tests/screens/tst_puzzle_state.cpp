@@ -4,7 +4,7 @@
 // tap, and what the learner gets when the master cannot be built.
 #include "support/fixture.h"
 
-#include "data/prepared.h"
+#include "data/page_data.h"
 #include "platform/platform.h"
 #include "platform/tasks.h"
 #include "record/learner_record.h"
@@ -34,6 +34,19 @@ int chipIndex(const PuzzleState &state, bool right)
             return i;
     return -1;
 }
+
+// Hands over a master made beforehand and notes which letters were asked for.
+struct MasterAtHand : PageData
+{
+    std::unique_ptr<PuzzleMaster> made;
+    QStringList asked;
+
+    QCoro::Task<std::unique_ptr<PuzzleMaster>> puzzleMaster(QString letter) override
+    {
+        asked.append(letter);
+        co_return std::move(made);
+    }
+};
 
 QString slotField(const PuzzleDragTargetsState &frame, const QString &aspect, const char *field)
 {
@@ -84,7 +97,7 @@ private slots:
         QCOMPARE(state->aspectLabel(), QString());
         QSignalSpy redrawn(state.get(), &PuzzleState::redrawn);
         state->start();
-        QVERIFY(!state->loaded()); // the master arrives later, never inside start()
+        QVERIFY(!state->loaded()); // a generated master arrives on a later turn
         QTRY_VERIFY(state->loaded());
         QVERIFY(redrawn.count() >= 1);
         QCOMPARE(state->aspectIndex(), 0);
@@ -97,29 +110,23 @@ private slots:
                  QStringLiteral("Zahl: leer"));
     }
 
-    // A master prepared for the letter is shown on the next turn and taken
-    // once; one for another letter stays where it is.
-    void preparedMasterIsTakenOnce()
+    // The page shows the master its source hands over, also when it is at
+    // hand before start() returns.
+    void takesTheMasterOfItsSource()
     {
-        auto prepared = await(PuzzleMaster::create(QStringLiteral("ש")));
-        const PuzzleMaster *preparedMaster = prepared.get();
-        PreparedPuzzles::put(QStringLiteral("ש"), std::move(prepared));
-        PreparedPuzzles::put(QStringLiteral("א"), await(PuzzleMaster::create(QStringLiteral("א"))));
+        MasterAtHand source;
+        source.made = await(PuzzleMaster::create(QStringLiteral("ש")));
+        const PuzzleMaster *made = source.made.get();
 
-        auto state = std::make_unique<PuzzleState>();
-        state->setLetter(QStringLiteral("ש"));
-        state->start();
-        QVERIFY(!state->loaded());
-        QCOMPARE(PreparedPuzzles::count(), 1);
-        QTRY_VERIFY(state->loaded());
-        QCOMPARE(state->master(), preparedMaster);
-        QCOMPARE(state->aspectLabel(), QStringLiteral("Lat. Buchstabe:"));
-
-        auto again = opened(QStringLiteral("ש"));
-        QVERIFY(again->loaded());
-        QVERIFY(again->master() != preparedMaster);
-        QVERIFY(PreparedPuzzles::take(QStringLiteral("א")));
-        QCOMPARE(PreparedPuzzles::count(), 0);
+        PuzzleState state;
+        state.setLetter(QStringLiteral("ש"));
+        state.setPageData(&source);
+        state.start();
+        QCOMPARE(source.asked, QStringList{QStringLiteral("ש")});
+        QVERIFY(state.loaded());
+        QCOMPARE(state.master(), made);
+        QCOMPARE(state.aspectLabel(), QStringLiteral("Lat. Buchstabe:"));
+        QCOMPARE(state.dragTargets()->targets().size(), 7);
     }
 
     void solvesEveryAspectInOrder_data()

@@ -5,7 +5,7 @@
 #include "support/letter_db.h"
 
 #include "blocs/exam_unit_bloc.h"
-#include "data/prepared.h"
+#include "data/page_data.h"
 #include "game/game.h"
 #include "platform/tasks.h"
 #include "record/learner_record.h"
@@ -48,6 +48,21 @@ QColor fillOf(const State &state, int row)
 {
     return state.choices()->data(state.choices()->index(row), ChoiceChipModel::FillRole).value<QColor>();
 }
+
+// Hands over a Game made beforehand and notes what the page asked for.
+struct GameAtHand : PageData
+{
+    std::unique_ptr<Game> made;
+    QList<GameModel> asked;
+    Game::Wanted wanted;
+
+    QCoro::Task<std::unique_ptr<Game>> game(GameModel model, Game::Wanted stillWanted) override
+    {
+        asked.append(model);
+        wanted = std::move(stillWanted);
+        co_return std::move(made);
+    }
+};
 
 bool waitForUnit(const State &state, int examNumber)
 {
@@ -169,40 +184,31 @@ private slots:
         QVERIFY(!state.quizStarted());
     }
 
-    // A Game prepared for the unit is shown at once and taken once; one for
-    // another unit stays where it is.
-    void preparedGameIsTakenOnce()
+    // The page shows the Game its source hands over, at once when it is at
+    // hand, and tells the source when it has gone.
+    void takesTheGameOfItsSource()
     {
         useLetters(8);
-        const GameModel other{{"hebr_buchstabe"}, {"lat_buchstabe"}};
-        auto prepared = await(Game::create(letterToNumber()));
-        const Game *preparedGame = prepared.get();
-        PreparedGames::put(letterToNumber(), std::move(prepared));
-        PreparedGames::put(other, await(Game::create(other)));
+        GameAtHand source;
+        source.made = await(Game::create(letterToNumber()));
+        const Game *made = source.made.get();
 
         ExamUnitBloc bloc;
-        State state;
-        state.setGameModel(letterToNumber());
-        state.setBloc(&bloc);
-        state.open();
-        QVERIFY(state.gameReady());
-        QCOMPARE(state.game(), preparedGame);
-        QCOMPARE(ExamUnitRepo::examList, preparedGame->examList());
+        auto state = std::make_unique<State>();
+        state->setGameModel(letterToNumber());
+        state->setBloc(&bloc);
+        state->setPageData(&source);
+        state->open();
+        QCOMPARE(source.asked, QList<GameModel>{letterToNumber()});
+        QVERIFY(state->gameReady());
+        QCOMPARE(state->game(), made);
+        QCOMPARE(ExamUnitRepo::examList, made->examList());
         QCOMPARE(ExamUnitRepo::listIndex, 1);
-        QVERIFY(waitForUnit(state, 1));
-        QCOMPARE(PreparedGames::count(), 1);
+        QVERIFY(waitForUnit(*state, 1));
 
-        // The next opening of the unit generates its own.
-        State again;
-        again.setGameModel(letterToNumber());
-        again.setBloc(&bloc);
-        again.open();
-        QVERIFY(!again.gameReady());
-        QTRY_VERIFY(again.gameReady());
-        QVERIFY(again.game() != preparedGame);
-        QCOMPARE(PreparedGames::count(), 1);
-        QVERIFY(PreparedGames::take(other));
-        QCOMPARE(PreparedGames::count(), 0);
+        QVERIFY(source.wanted && source.wanted());
+        state.reset();
+        QVERIFY(!source.wanted());
     }
 
     // Plays the 48 units, answering the first `correct` of them right.

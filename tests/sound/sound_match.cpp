@@ -14,11 +14,12 @@
 // recorded after STOPPED, so a delay read from it is never too short. Passes
 // when every press is followed by exactly one start before the next press,
 // within 0.25 s, and no start comes without a press.
+#include "wav.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
-#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
@@ -31,38 +32,14 @@
 namespace {
 using Samples = std::vector<double>;
 
+// A WAV file's samples, and its rate through `rate`.
 std::optional<Samples> readWav(const QString &path, int &rate)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    const auto clip = wav::read(path);
+    if (!clip)
         return std::nullopt;
-    const QByteArray b = f.readAll();
-    if (b.size() < 12 || !b.startsWith("RIFF") || b.mid(8, 4) != "WAVE")
-        return std::nullopt;
-    int channels = 0, bits = 0;
-    qsizetype at = 12;
-    while (at + 8 <= b.size()) {
-        const QByteArray id = b.mid(at, 4);
-        const quint32 size = qFromLittleEndian<quint32>(b.constData() + at + 4);
-        const qsizetype body = at + 8;
-        if (id == "fmt ") {
-            channels = qFromLittleEndian<quint16>(b.constData() + body + 2);
-            rate = int(qFromLittleEndian<quint32>(b.constData() + body + 4));
-            bits = qFromLittleEndian<quint16>(b.constData() + body + 14);
-        } else if (id == "data") {
-            if (channels < 1 || bits != 16)
-                return std::nullopt;
-            // A recording stopped by a signal may leave its sizes unset.
-            const qsizetype end = size == 0 || size == 0xFFFFFFFFu || body + qsizetype(size) > b.size()
-                                      ? b.size() : body + qsizetype(size);
-            Samples s;
-            for (qsizetype p = body; p + 2 * channels <= end; p += 2 * channels)
-                s.push_back(qFromLittleEndian<qint16>(b.constData() + p));
-            return s;
-        }
-        at = body + qsizetype(size) + (size & 1);
-    }
-    return std::nullopt;
+    rate = clip->rate;
+    return Samples(clip->samples.begin(), clip->samples.end());
 }
 
 void fft(std::vector<std::complex<double>> &a, bool inverse)

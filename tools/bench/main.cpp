@@ -27,6 +27,7 @@
 #include "platform/tasks.h"
 #include "resources/sqlite_api.h"
 #include "startup.h"
+#include "tool_args.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -229,8 +230,20 @@ void measure(const QString &name, int runs, PlainSqlite &floor, const std::funct
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "The median time of generating two units and a puzzle on the installed letter database, beside its floor."));
+    parser.addPositionalArgument(QStringLiteral("RUNS"), QStringLiteral("runs of each (51)"), QStringLiteral("[RUNS]"));
+    if (const auto done = ToolArgs::parse(parser, app.arguments()))
+        return *done;
+    const QStringList args = parser.positionalArguments();
+    if (args.size() > 1)
+        return ToolArgs::wrong(app.arguments(), QStringLiteral("unexpected argument '%1'").arg(args.at(1)));
+    const std::optional<int> given = args.isEmpty() ? 51 : ToolArgs::count(args.first());
+    if (!given)
+        return ToolArgs::wrong(app.arguments(), QStringLiteral("'%1' is not a count of at least 1").arg(args.first()));
+    const int runs = *given;
     prepareSqliteLoading();
-    const int runs = std::max(1, app.arguments().value(1, QStringLiteral("51")).toInt());
     const QString path = Platform::installedAssetFolder() + QDir::separator() + QStringLiteral("KorvalinTrainerDB.db");
     if (!QFileInfo(path).isFile()) {
         std::fputs(QStringLiteral("korvalin-bench: no database at %1\n").arg(path).toUtf8().constData(), stderr);

@@ -17,6 +17,7 @@
 #include "record/record_queries.h"
 #include "resources/sqlite_api.h"
 #include "startup.h"
+#include "tool_args.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -109,10 +110,24 @@ double millisOfFirstOperation(const QString &path)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Writes COUNT answers into a fresh learner's record, one transaction each: time per write and size."));
+    parser.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("where the files go (a temporary folder)"),
+                                 QStringLiteral("[FOLDER]"));
+    parser.addPositionalArgument(QStringLiteral("COUNT"), QStringLiteral("answers to write (10000)"), QStringLiteral("[COUNT]"));
+    if (const auto done = ToolArgs::parse(parser, app.arguments()))
+        return *done;
+    const QStringList args = parser.positionalArguments();
+    if (args.size() > 2)
+        return ToolArgs::wrong(app.arguments(), QStringLiteral("unexpected argument '%1'").arg(args.at(2)));
+    const std::optional<int> given = args.size() > 1 ? ToolArgs::count(args.at(1)) : 10000;
+    if (!given)
+        return ToolArgs::wrong(app.arguments(), QStringLiteral("'%1' is not a count of at least 1").arg(args.at(1)));
+    const int count = *given;
     prepareSqliteLoading();
     QTemporaryDir temporary;
-    const QString folder = app.arguments().value(1, temporary.path());
-    const int count = std::max(1, app.arguments().value(2, QStringLiteral("10000")).toInt());
+    const QString folder = args.value(0, temporary.path());
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "korvalin-bench-record: cannot create %s\n", qPrintable(folder));
         return 2;

@@ -14,6 +14,7 @@
 #include "letter_data.h"
 #include "paint_kit.h"
 #include "pictures.h"
+#include "tool_args.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,22 +30,37 @@
 int main(int argc, char **argv)
 {
     // Parsed before the application exists: fontconfig must be isolated first.
-    QString db, fonts, out, digest, icon;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const QString key = QString::fromLocal8Bit(argv[i]);
-        const QString value = QString::fromLocal8Bit(argv[i + 1]);
-        if (key == QLatin1String("--db"))
-            db = value;
-        else if (key == QLatin1String("--fonts"))
-            fonts = value;
-        else if (key == QLatin1String("--out"))
-            out = value;
-        else if (key == QLatin1String("--digest"))
-            digest = value;
-        else if (key == QLatin1String("--icon"))
-            icon = value;
-    }
-    if (!db.isEmpty() && !digest.isEmpty() && argc == 5) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Draws the course's pictures and documents from the letter database (--db, --fonts, --out), the\n"
+        "application icon (--icon, --fonts, --out), or writes the letter data's fingerprint (--db, --digest)."));
+    const QCommandLineOption dbOption(QStringLiteral("db"), QStringLiteral("the letter database"),
+                                      QStringLiteral("KorvalinTrainerDB.db"));
+    const QCommandLineOption fontsOption(QStringLiteral("fonts"), QStringLiteral("the course fonts' folder"),
+                                         QStringLiteral("fonts dir"));
+    const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("the asset or icon folder to write"),
+                                       QStringLiteral("dir"));
+    const QCommandLineOption digestOption(QStringLiteral("digest"), QStringLiteral("the fingerprint file"),
+                                          QStringLiteral("file"));
+    const QCommandLineOption iconOption(QStringLiteral("icon"), QStringLiteral("the application id"),
+                                        QStringLiteral("application id"));
+    parser.addOptions({dbOption, fontsOption, outOption, digestOption, iconOption});
+    if (const auto done = ToolArgs::parse(parser, arguments))
+        return *done;
+    const QString db = parser.value(dbOption), fonts = parser.value(fontsOption), out = parser.value(outOption),
+                  digest = parser.value(digestOption), icon = parser.value(iconOption);
+    if (!parser.positionalArguments().isEmpty())
+        return ToolArgs::wrong(arguments,
+                               QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+    const bool writesDigest = !db.isEmpty() && !digest.isEmpty() && fonts.isEmpty() && out.isEmpty() && icon.isEmpty();
+    const bool draws = db.isEmpty() != icon.isEmpty() && !fonts.isEmpty() && !out.isEmpty() && digest.isEmpty();
+    if (!writesDigest && !draws)
+        return ToolArgs::wrong(arguments, QStringLiteral("give --db with --digest, or --db or --icon with --fonts and --out"));
+
+    if (writesDigest) {
         try {
             const QByteArray fingerprint = gen::letterDigest(gen::loadLetterData(db)) + '\n';
             QFile current(digest);
@@ -61,13 +77,6 @@ int main(int argc, char **argv)
         }
         return 0;
     }
-    if (db.isEmpty() == icon.isEmpty() || fonts.isEmpty() || out.isEmpty() || argc != 7) {
-        std::fprintf(stderr, "usage: korvalin-gen --db <KorvalinTrainerDB.db> --fonts <fonts dir> --out <asset dir>\n"
-                             "       korvalin-gen --icon <application id> --fonts <fonts dir> --out <icon dir>\n"
-                             "       korvalin-gen --db <KorvalinTrainerDB.db> --digest <file>\n");
-        return 2;
-    }
-
     QTemporaryDir fontCache;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

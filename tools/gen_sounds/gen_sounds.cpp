@@ -6,6 +6,7 @@
 // The same input gives the same bytes.
 #include "globals/hebrew.h"
 #include "globals/pronunciation.h"
+#include "tool_args.h"
 #include "wav.h"
 
 #include <QCoreApplication>
@@ -73,20 +74,23 @@ QMap<QString, QString> readTable(const QString &path)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QString espeak, tsv, out;
-    const QStringList args = app.arguments();
-    for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
-        if (args[i] == QLatin1String("--espeak"))
-            espeak = args[i + 1];
-        else if (args[i] == QLatin1String("--tsv"))
-            tsv = args[i + 1];
-        else if (args[i] == QLatin1String("--out"))
-            out = args[i + 1];
-    }
-    if (espeak.isEmpty() || tsv.isEmpty() || out.isEmpty()) {
-        std::fprintf(stderr, "usage: korvalin-sounds --espeak <espeak-ng> --tsv <pronunciation.tsv> --out <dir>\n");
-        return 2;
-    }
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Speaks every letter's name with espeak-ng and writes its clip."));
+    const QCommandLineOption espeakOption(QStringLiteral("espeak"), QStringLiteral("the espeak-ng program"),
+                                          QStringLiteral("espeak-ng"));
+    const QCommandLineOption tsvOption(QStringLiteral("tsv"), QStringLiteral("the phonemes of the letters' names"),
+                                       QStringLiteral("pronunciation.tsv"));
+    const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("the folder of the clips"),
+                                       QStringLiteral("dir"));
+    parser.addOptions({espeakOption, tsvOption, outOption});
+    if (const auto done = ToolArgs::parse(parser, app.arguments()))
+        return *done;
+    const QString espeak = parser.value(espeakOption), tsv = parser.value(tsvOption), out = parser.value(outOption);
+    if (espeak.isEmpty() || tsv.isEmpty() || out.isEmpty())
+        return ToolArgs::wrong(app.arguments(), QStringLiteral("needs --espeak, --tsv and --out"));
+    if (!parser.positionalArguments().isEmpty())
+        return ToolArgs::wrong(app.arguments(),
+                               QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
     try {
         const QMap<QString, QString> table = readTable(tsv);
         QDir().mkpath(out);

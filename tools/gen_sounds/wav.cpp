@@ -1,5 +1,6 @@
 #include "wav.h"
 
+#include <QFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -36,7 +37,7 @@ std::optional<Clip> parse(const QByteArray &bytes)
         const quint32 size = u32(bytes, at + 4);
         const qsizetype body = at + 8;
         if (id == "fmt ") {
-            if (body + 16 > bytes.size() || u16(bytes, body) != 1)
+            if (size < 16 || body + 16 > bytes.size() || u16(bytes, body) != 1)
                 return std::nullopt;
             channels = u16(bytes, body + 2);
             rate = int(u32(bytes, body + 4));
@@ -51,7 +52,7 @@ std::optional<Clip> parse(const QByteArray &bytes)
             Clip clip{rate, {}};
             clip.samples.reserve(frames);
             for (qsizetype f = 0; f < frames; ++f) {
-                int sum = 0;
+                qint64 sum = 0;
                 for (int c = 0; c < channels; ++c)
                     sum += qint16(u16(bytes, body + (f * channels + c) * 2));
                 clip.samples.append(qint16(sum / channels));
@@ -61,6 +62,14 @@ std::optional<Clip> parse(const QByteArray &bytes)
         at = body + qsizetype(size) + (size & 1);
     }
     return std::nullopt;
+}
+
+std::optional<Clip> read(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return parse(file.readAll());
 }
 
 QByteArray encode(const Clip &clip)

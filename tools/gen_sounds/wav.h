@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
 
 #include <optional>
 
@@ -15,9 +16,12 @@ struct Clip
 };
 
 // A RIFF WAVE file of 16-bit PCM; a streamed file (as espeak-ng writes one to
-// a pipe, with its sizes unset) reads to its end. Several channels are mixed
-// down. Absent for anything else.
+// a pipe, or a recorder stopped by a signal, with its sizes unset) reads to
+// its end. Several channels are mixed down. Absent for anything else, and for
+// a file whose format chunk is cut short or comes after the samples.
 std::optional<Clip> parse(const QByteArray &bytes);
+// The same, from a file; absent also when it cannot be read.
+std::optional<Clip> read(const QString &path);
 // The canonical 44-byte header and the samples.
 QByteArray encode(const Clip &clip);
 

@@ -17,6 +17,7 @@
 #include "platform/tasks.h"
 #include "record/learner_record.h"
 #include "startup.h"
+#include "tool_args.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,7 +25,8 @@
 #include <cstdio>
 
 namespace {
-const char *usage = R"(usage: korvalin-db COMMAND [ARGUMENT] [DB]
+const char *commands = R"(Checks a letter database for the course and shows what the program makes of
+it; shows, checks, saves and loads a learner's record.
 
   check [DB]          check a letter database against everything the program
                       relies on; exits with 1 when anything would break a
@@ -58,8 +60,8 @@ DB defaults to the database installed beside the program, FILE to the
 program's own record of this user. No file is ever changed but by record
 export (FILE) and import (this user's record): the tool works on a copy of a
 database and reads a record read-only. The program's diagnostic
-lines go to standard error (check keeps them to itself).
-)";
+lines go to standard error (check keeps them to itself). A wrong command
+line exits with 2.)";
 
 int fail(const QString &message, int code = 1)
 {
@@ -145,35 +147,63 @@ int main(int argc, char *argv[])
     Console::toStandardError();
     prepareSqliteLoading();
 
-    const QStringList args = app.arguments().mid(1);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromUtf8(commands));
+    parser.addPositionalArgument(QStringLiteral("COMMAND"), QStringLiteral("one of the commands above"),
+                                 QStringLiteral("COMMAND [ARGUMENT...] [DB]"));
+    const QCommandLineOption checkOption(QStringLiteral("check"), QStringLiteral("record --check FILE: check the record"));
+    const QCommandLineOption traceOption(QStringLiteral("trace"),
+                                         QStringLiteral("writing judge LETTER FILE --trace: judge stroke by stroke"));
+    parser.addOptions({checkOption, traceOption});
+    const QStringList arguments = app.arguments();
+    if (const auto done = ToolArgs::parse(parser, arguments))
+        return *done;
+    auto wrong = [&](const QString &what) { return ToolArgs::wrong(arguments, what); };
+
+    const QStringList args = parser.positionalArguments();
     const QString command = args.value(0);
-    if (command == QLatin1String("-h") || command == QLatin1String("--help") || command == QLatin1String("help")) {
-        std::fputs(usage, stdout);
+    const QString sub = args.value(1);
+    const bool checking = parser.isSet(checkOption), tracing = parser.isSet(traceOption);
+    if (command == QLatin1String("help")) {
+        std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
         return 0;
     }
-    int code = -1;
-    if (command == QLatin1String("check") && args.size() <= 2)
-        code = check(args.value(1, defaultDatabase()));
-    else if (command == QLatin1String("exam") && (args.size() == 2 || args.size() == 3))
-        code = exam(args.at(1), args.value(2, defaultDatabase()));
-    else if (command == QLatin1String("puzzle") && (args.size() == 2 || args.size() == 3))
-        code = puzzle(args.at(1), args.value(2, defaultDatabase()));
-    else if (command == QLatin1String("writing") && args.size() == 3 && args.at(1) == QLatin1String("strokes"))
-        code = printStrokes(args.at(2));
-    else if (command == QLatin1String("writing") && args.value(1) == QLatin1String("judge")
-             && (args.size() == 4 || (args.size() == 5 && args.at(4) == QLatin1String("--trace"))))
-        code = judgeAttempt(args.at(2), args.at(3), args.size() == 5);
-    else if (command == QLatin1String("record") && args.size() == 3 && args.at(1) == QLatin1String("--check"))
-        code = checkRecord(args.at(2));
-    else if (command == QLatin1String("record") && args.size() == 3 && args.at(1) == QLatin1String("export"))
-        code = exportRecord(defaultRecord(), args.at(2));
-    else if (command == QLatin1String("record") && args.size() == 3 && args.at(1) == QLatin1String("import"))
-        code = importRecord(defaultRecord(), args.at(2));
-    else if (command == QLatin1String("record") && args.size() <= 2 && !args.value(1).startsWith(u'-'))
-        code = printRecord(args.value(1, defaultRecord()));
-    if (code < 0) {
-        std::fputs(usage, stderr);
-        return 2;
+    if (command.isEmpty())
+        return wrong(QStringLiteral("no command given"));
+    if (checking && command != QLatin1String("record"))
+        return wrong(QStringLiteral("--check belongs to record"));
+    if (tracing && (command != QLatin1String("writing") || sub != QLatin1String("judge")))
+        return wrong(QStringLiteral("--trace belongs to writing judge"));
+
+    if (command == QLatin1String("check"))
+        return args.size() <= 2 ? check(args.value(1, defaultDatabase()))
+                                : wrong(QStringLiteral("check takes at most a database"));
+    if (command == QLatin1String("exam"))
+        return args.size() == 2 || args.size() == 3 ? exam(args.at(1), args.value(2, defaultDatabase()))
+                                                    : wrong(QStringLiteral("exam takes a route and at most a database"));
+    if (command == QLatin1String("puzzle"))
+        return args.size() == 2 || args.size() == 3
+            ? puzzle(args.at(1), args.value(2, defaultDatabase()))
+            : wrong(QStringLiteral("puzzle takes a letter and at most a database"));
+    if (command == QLatin1String("writing")) {
+        if (sub == QLatin1String("strokes"))
+            return args.size() == 3 ? printStrokes(args.at(2)) : wrong(QStringLiteral("writing strokes takes a letter"));
+        if (sub == QLatin1String("judge"))
+            return args.size() == 4 ? judgeAttempt(args.at(2), args.at(3), tracing)
+                                    : wrong(QStringLiteral("writing judge takes a letter and a file"));
+        return wrong(QStringLiteral("writing takes strokes or judge"));
     }
-    return code;
+    if (command == QLatin1String("record")) {
+        if (checking)
+            return args.size() == 2 ? checkRecord(args.at(1)) : wrong(QStringLiteral("record --check takes a file"));
+        if (sub == QLatin1String("export") || sub == QLatin1String("import")) {
+            if (args.size() != 3)
+                return wrong(QStringLiteral("record %1 takes a file").arg(sub));
+            return sub == QLatin1String("export") ? exportRecord(defaultRecord(), args.at(2))
+                                                  : importRecord(defaultRecord(), args.at(2));
+        }
+        return args.size() <= 2 ? printRecord(args.value(1, defaultRecord()))
+                                : wrong(QStringLiteral("record takes at most a file"));
+    }
+    return wrong(QStringLiteral("unknown command '%1'").arg(command));
 }

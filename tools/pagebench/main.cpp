@@ -8,8 +8,8 @@
 //     alternating with its floors' openings, and the ratio to the first
 //     floor. The floor is the same press opening the same page with its data
 //     generated before the press and handed to it (the unit's Game, the
-//     puzzle's master: PreparedGames, PreparedPuzzles), so the difference is
-//     what generating the data costs the opening; a stand-in page that only
+//     puzzle's master, through the application's PageData), so the difference
+//     is what generating the data costs the opening; a stand-in page that only
 //     shows one text, through the same route and page stack, is shown beside
 //     it. Each phase of the opening is printed for program and floor, with
 //     the difference.
@@ -30,7 +30,7 @@
 //     (default 2): the time each frame takes from its synchronising to its
 //     swap, median, p95 and the longest, and how many frames were drawn.
 #include "app/app.h"
-#include "data/prepared.h"
+#include "data/page_data.h"
 #include "game/game.h"
 #include "game/puzzle_master.h"
 #include "platform/tasks.h"
@@ -38,6 +38,7 @@
 #include "platform/platform.h"
 #include "startup.h"
 #include "inspect/visible_items.h"
+#include "tool_args.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDeadlineTimer>
@@ -65,6 +66,7 @@
 #include <algorithm>
 #include <cmath>
 #include <atomic>
+#include <coroutine>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -110,10 +112,69 @@ void waitUntil(const std::function<bool()> &done, int timeoutMs, const QString &
     }
 }
 
+// The floors' data: a unit's Game or a puzzle's master made before the press
+// and handed to the next page that asks for it; every other page generates
+// its own, as in the program. A Game is handed over at once, a master on the
+// next turn, as a generated one arrives.
+class FloorData : public PageData
+{
+public:
+    void prepareGame(const GameModel &model)
+    {
+        m_model = model;
+        m_game = Tasks::runBlocking(Game::create(model));
+    }
+    void preparePuzzle(const QString &letter)
+    {
+        m_letter = letter;
+        m_master = Tasks::runBlocking(PuzzleMaster::create(letter));
+    }
+    // What was prepared has gone to a page.
+    bool taken() const { return !m_game && !m_master; }
+
+    QCoro::Task<std::unique_ptr<Game>> game(GameModel model, Game::Wanted wanted) override
+    {
+        if (m_game && model == m_model)
+            return atOnce(std::move(m_game));
+        return PageData::game(std::move(model), std::move(wanted));
+    }
+    QCoro::Task<std::unique_ptr<PuzzleMaster>> puzzleMaster(QString letter) override
+    {
+        if (m_master && letter == m_letter)
+            return nextTurn(std::move(m_master));
+        return PageData::puzzleMaster(std::move(letter));
+    }
+
+private:
+    static QCoro::Task<std::unique_ptr<Game>> atOnce(std::unique_ptr<Game> game) { co_return game; }
+    // Resumes by a queued call on the next turn. (A running 0 ms QTimer, as
+    // QCoro::sleepFor starts, fires only after the next frame here.)
+    struct NextTurn
+    {
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> resume) const
+        {
+            QTimer::singleShot(0, QCoreApplication::instance(), [resume] { resume.resume(); });
+        }
+        void await_resume() const noexcept { }
+    };
+    static QCoro::Task<std::unique_ptr<PuzzleMaster>> nextTurn(std::unique_ptr<PuzzleMaster> master)
+    {
+        co_await NextTurn{};
+        co_return master;
+    }
+
+    GameModel m_model;
+    std::unique_ptr<Game> m_game;
+    QString m_letter;
+    std::unique_ptr<PuzzleMaster> m_master;
+};
+
 class Bench
 {
 public:
-    Bench()
+    explicit Bench(std::unique_ptr<FloorData> data = std::make_unique<FloorData>())
+        : m_floorData(data.get()), m_root(std::move(data))
     {
         if (!m_root.build())
             fail(QStringLiteral("the root did not load"));
@@ -129,6 +190,7 @@ public:
 
     QQuickWindow *window() const { return m_window; }
     QQmlEngine &engine() { return m_root.engine(); }
+    FloorData &floorData() { return *m_floorData; }
     QQuickItem *current() const { return m_stack->property("currentItem").value<QQuickItem *>(); }
     int depth() const { return m_stack->property("depth").toInt(); }
 
@@ -250,6 +312,7 @@ public:
     }
 
 private:
+    FloorData *m_floorData; // owned by the root's engine
     App m_root;
     QQuickWindow *m_window = nullptr;
     QQuickItem *m_stack = nullptr;
@@ -293,6 +356,7 @@ struct Floor
     QString name;
     QVariant screens;
     std::function<void()> before;
+    std::function<void()> after;
 };
 
 // Opens the page of `button` RUNS times, alternating with each floor's
@@ -334,6 +398,8 @@ void firstTask(Bench &bench, const QString &title, const QString &overviewRoute,
             if (k > 0 && floors[k - 1].before)
                 floors[k - 1].before();
             const Bench::Opening o = bench.pressUntilPainted(button(), target);
+            if (k > 0 && floors[k - 1].after)
+                floors[k - 1].after();
             if (i >= 0)
                 series[k].add(o);
             bench.settle();
@@ -595,17 +661,34 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Figures of the real pages in the real window (scripts/bench-pages):\n"
+        "  first-task [RUNS]      press to first task and first chip, beside the floor (21)\n"
+        "  first-visit [RUNS]     press to the levels overview, first visit beside second (11)\n"
+        "  soak [COUNT]           resident memory over COUNT units and puzzles (300)\n"
+        "  writing-ink [SECONDS]  frame times while drawing on the writing page (2)"));
+    parser.addPositionalArgument(QStringLiteral("MODE"), QStringLiteral("what to measure (first-task)"), QStringLiteral("[MODE]"));
+    parser.addPositionalArgument(QStringLiteral("N"), QStringLiteral("runs, count or seconds"), QStringLiteral("[N]"));
+    if (const auto done = ToolArgs::parse(parser, app.arguments()))
+        return *done;
+    const QStringList args = parser.positionalArguments();
     const QString mode = args.value(0, QStringLiteral("first-task"));
+    // first-visit-once is the child process of first-visit.
     const QStringList modes = {QStringLiteral("first-task"), QStringLiteral("first-visit"), QStringLiteral("soak"),
                                QStringLiteral("first-visit-once"), QStringLiteral("writing-ink")};
     if (!modes.contains(mode))
-        fail(QStringLiteral("usage: korvalin-pagebench first-task [RUNS] | first-visit [RUNS] | soak [COUNT] | writing-ink [SECONDS]"));
-    const QString byDefault = mode == QLatin1String("soak")          ? QStringLiteral("300")
-                              : mode == QLatin1String("first-visit") ? QStringLiteral("11")
-                              : mode == QLatin1String("writing-ink") ? QStringLiteral("2")
-                                                                     : QStringLiteral("21");
-    const int number = std::max(1, args.value(1, byDefault).toInt());
+        return ToolArgs::wrong(app.arguments(), QStringLiteral("unknown mode '%1'").arg(mode));
+    if (args.size() > 2)
+        return ToolArgs::wrong(app.arguments(), QStringLiteral("unexpected argument '%1'").arg(args.at(2)));
+    const int byDefault = mode == QLatin1String("soak")          ? 300
+                          : mode == QLatin1String("first-visit") ? 11
+                          : mode == QLatin1String("writing-ink") ? 2
+                                                                 : 21;
+    const std::optional<int> given = args.size() > 1 ? ToolArgs::count(args.at(1)) : byDefault;
+    if (!given)
+        return ToolArgs::wrong(app.arguments(), QStringLiteral("'%1' is not a count of at least 1").arg(args.at(1)));
+    const int number = *given;
     // The processes it starts measure; this one only counts.
     if (mode == QLatin1String("first-visit")) {
         firstVisit(number);
@@ -633,11 +716,16 @@ int main(int argc, char *argv[])
         const GameModel unitModel = App::routes(unitRoute).properties.value(QStringLiteral("gameModel")).value<GameModel>();
         if (unitModel.taskAspects.isEmpty())
             fail(QStringLiteral("no unit at %1").arg(unitRoute));
+        // Had the page generated its own, the floor would measure the program.
+        auto taken = [&] {
+            if (!bench.floorData().taken())
+                fail(QStringLiteral("the page did not take the data made for it"));
+        };
         const Floor prepared{QStringLiteral("the same page, its Game generated before the press and handed to it"),
                              bench.realScreens(), [&] {
-                                 PreparedGames::put(unitModel, Tasks::runBlocking(Game::create(unitModel)));
+                                 bench.floorData().prepareGame(unitModel);
                                  bench.settle();
-                             }};
+                             }, taken};
         print(QStringLiteral("Time to the first task (%1 x %2, QPA %3), median of %4 openings, each alternating with "
                              "its floors'")
                   .arg(bench.window()->width())
@@ -650,9 +738,9 @@ int main(int argc, char *argv[])
         const QString letter = QStringLiteral("א");
         const Floor preparedPuzzle{QStringLiteral("the same page, its master generated before the press and handed to it"),
                                    bench.realScreens(), [&] {
-                                       PreparedPuzzles::put(letter, Tasks::runBlocking(PuzzleMaster::create(letter)));
+                                       bench.floorData().preparePuzzle(letter);
                                        bench.settle();
-                                   }};
+                                   }, taken};
         firstTask(bench, QStringLiteral("puzzle %1, press to first chip").arg(letter), QStringLiteral("/level04"),
                   QStringLiteral("runeCell"), "label", letter, QStringLiteral("choiceChip"), {preparedPuzzle, standIn},
                   1.3, number);

@@ -5,6 +5,7 @@
 #include "game/stroke_data.h"
 #include "game/writing_judge.h"
 #include "globals/hebrew.h"
+#include "tool_args.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -113,7 +114,20 @@ double percent(long part, long whole)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const int attempts = argc > 1 ? std::max(1, std::atoi(argv[1])) : 40;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "How well the writing judge tells right from wrong on seeded noisy attempts, and its time per attempt."));
+    parser.addPositionalArgument(QStringLiteral("ATTEMPTS"), QStringLiteral("attempts per letter (40)"),
+                                 QStringLiteral("[ATTEMPTS]"));
+    if (const auto done = ToolArgs::parse(parser, app.arguments()))
+        return *done;
+    const QStringList args = parser.positionalArguments();
+    if (args.size() > 1)
+        return ToolArgs::wrong(app.arguments(), QStringLiteral("unexpected argument '%1'").arg(args.at(1)));
+    const std::optional<int> given = args.isEmpty() ? 40 : ToolArgs::count(args.first());
+    if (!given)
+        return ToolArgs::wrong(app.arguments(), QStringLiteral("'%1' is not a count of at least 1").arg(args.first()));
+    const int attempts = *given;
     const auto &letters = StrokeData::course();
     if (letters.size() != Hebrew::letters.size()) {
         std::fputs("the stroke data cannot be read\n", stderr);

@@ -5,6 +5,7 @@
 // --skeleton prints each letter's skeleton as branches in font units, the
 // centre lines to lay strokes along.
 #include "glyph_ink.h"
+#include "tool_args.h"
 
 #include "game/stroke_data.h"
 #include "globals/hebrew.h"
@@ -134,16 +135,24 @@ void printSkeleton(const GlyphInk &font, const QString &letter)
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
-    const bool grid = args.contains(QLatin1String("--grid"));
-    const bool bones = args.contains(QLatin1String("--skeleton"));
-    QStringList files = args;
-    files.removeAll(QLatin1String("--grid"));
-    files.removeAll(QLatin1String("--skeleton"));
-    if (files.size() != 3) {
-        std::fputs("usage: korvalin-stroke-sheet FONT STROKES OUT.png [--grid | --skeleton]\n", stderr);
-        return 2;
-    }
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Draws the 27 letters of the font with their strokes."));
+    parser.addPositionalArgument(QStringLiteral("FONT"), QStringLiteral("the course font"));
+    parser.addPositionalArgument(QStringLiteral("STROKES"), QStringLiteral("the stroke file (content/strokes.txt)"));
+    parser.addPositionalArgument(QStringLiteral("OUT.png"), QStringLiteral("the sheet to write"));
+    const QCommandLineOption gridOption(QStringLiteral("grid"), QStringLiteral("lines every 100 font units"));
+    const QCommandLineOption skeletonOption(QStringLiteral("skeleton"),
+                                            QStringLiteral("print each letter's centre lines in font units instead"));
+    parser.addOptions({gridOption, skeletonOption});
+    if (const auto done = ToolArgs::parse(parser, app.arguments()))
+        return *done;
+    const bool grid = parser.isSet(gridOption);
+    const bool bones = parser.isSet(skeletonOption);
+    const QStringList files = parser.positionalArguments();
+    if (files.size() != 3)
+        return ToolArgs::wrong(app.arguments(), QStringLiteral("expects FONT, STROKES and OUT.png"));
+    if (grid && bones)
+        return ToolArgs::wrong(app.arguments(), QStringLiteral("--grid and --skeleton exclude each other"));
     const GlyphInk font(files.at(0));
     if (!font.isValid()) {
         std::fprintf(stderr, "%s is not a font\n", qPrintable(files.at(0)));

@@ -1,5 +1,5 @@
 #include "puzzle_screen.h"
-#include "data/prepared.h"
+#include "data/page_data.h"
 #include "globals/hebrew.h"
 
 #include "platform/console.h"
@@ -7,9 +7,9 @@
 #include "platform/tasks.h"
 #include "record/learner_record.h"
 #include "resources/author_detail.h"
+#include "widgets/page_data_of.h"
 
 #include <QRegularExpression>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -125,15 +125,10 @@ void PuzzleState::start()
 
 void PuzzleState::_fetchPuzzleMaster()
 {
-    // Generated before the page opened: handed over on the next turn, as a
-    // generated one would be, so that it never arrives inside start().
-    if (std::unique_ptr<PuzzleMaster> prepared = PreparedPuzzles::take(m_letter)) {
-        QTimer::singleShot(0, this, [this, master = std::move(prepared)]() mutable { onMaster(std::move(master)); });
-        return;
-    }
+    PageData &data = m_pageData ? *m_pageData : pageDataOf(this);
     // The page may be closed before the master arrives: then nothing runs.
     Tasks::start(
-        PuzzleMaster::create(m_letter), this,
+        data.puzzleMaster(m_letter), this,
         [this](std::unique_ptr<PuzzleMaster> master) { onMaster(std::move(master)); },
         [this](const QString &error) {
             Console::line(QStringLiteral("Unhandled error: ") + error);

@@ -11,10 +11,11 @@
 
 #include <memory>
 
-// The puzzle of one letter: builds its master, leads through the aspects one
+// The puzzle of one letter: asks for its master, leads through the aspects one
 // at a time and ends with the closing dialog. Everything the page shows and
 // every decision of a press is here; the page only lays it out.
 class LearnerRecord;
+class PageData;
 
 class PuzzleState : public QObject
 {
@@ -91,6 +92,8 @@ public:
 
     // For tests: another record than the program's.
     void setRecord(LearnerRecord *record) { m_record = record; }
+    // For tests: another source of the master than the application's.
+    void setPageData(PageData *data) { m_pageData = data; }
 
 signals:
     void letterChanged();
@@ -112,6 +115,7 @@ private:
 
     QString m_letter;
     LearnerRecord *m_record = nullptr;
+    PageData *m_pageData = nullptr;
     bool m_isDesktop;
     bool m_started = false;
     bool m_loaded = false;

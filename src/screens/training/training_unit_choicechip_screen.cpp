@@ -3,7 +3,7 @@
 #include "blocs/exam_unit_bloc.h"
 #include "blocs/exam_unit_provider.h"
 #include "data/exam_unit_repo.h"
-#include "data/prepared.h"
+#include "data/page_data.h"
 #include "game/game.h"
 #include "models/training_units.h"
 #include "platform/console.h"
@@ -12,6 +12,7 @@
 #include "record/learner_record.h"
 #include "resources/author_detail.h"
 #include "widgets/assets.h"
+#include "widgets/page_data_of.h"
 
 #include <QJSValue>
 
@@ -76,21 +77,18 @@ void TrainingUnitChoicechipScreenState::open()
         return;
     m_opened = true;
     m_startedAt = QDateTime::currentDateTimeUtc();
-    fetchGame();
     m_isDesktop = Platform::isDesktopLayout();
     build();
+    fetchGame();
 }
 
 void TrainingUnitChoicechipScreenState::fetchGame()
 {
-    // Generated before the page opened: open() builds on it at once.
-    if (std::unique_ptr<Game> prepared = PreparedGames::take(m_gameModel)) {
-        adoptGame(std::move(prepared));
-        return;
-    }
+    // A Game already at hand is built on before this returns.
+    PageData &data = m_pageData ? *m_pageData : pageDataOf(this);
     Tasks::start(
         // A closed page wants no Game: its generation ends at the next query.
-        Game::create(m_gameModel, RandomSource::system(), [self = QPointer(this)] { return !self.isNull(); }), this,
+        data.game(m_gameModel, [self = QPointer(this)] { return !self.isNull(); }), this,
         [this](std::unique_ptr<Game> game) {
             adoptGame(std::move(game));
             build();

@@ -18,9 +18,10 @@
 
 class Game;
 class LearnerRecord;
+class PageData;
 class TrainingUnitChoicechipScreenState;
 
-// The quiz page of one training unit: generates the unit's Game, shows its
+// The quiz page of one training unit: asks for the unit's Game, shows its
 // exam units one at a time through the exam-unit bloc, scores each pick once
 // and ends with the count and a graded feedback picture.
 class TrainingUnitChoicechipScreenState : public QObject
@@ -76,10 +77,12 @@ public:
     void setBloc(ExamUnitBloc *bloc);
     // For tests: another record than the program's.
     void setRecord(LearnerRecord *record) { m_record = record; }
+    // For tests: another source of the Game than the application's.
+    void setPageData(PageData *data) { m_pageData = data; }
     bool scaledGrading() const { return m_scaledGrading; }
     void setScaledGrading(bool scaled);
 
-    // Opening: starts generating the Game.
+    // Opening: asks for the Game.
     Q_INVOKABLE void open();
     // A tap on the choice at this position of pAs; ignored once picked.
     Q_INVOKABLE void pick(int index);
@@ -177,5 +180,6 @@ private:
     QString m_errorText;
     quint64 m_delivery = 0; // numbers the stream's items, so only the latest one counts
     LearnerRecord *m_record = nullptr;
+    PageData *m_pageData = nullptr;
     QDateTime m_startedAt;
 };

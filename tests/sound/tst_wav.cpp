@@ -1,0 +1,133 @@
+// The WAV reader that makes the clips and reads the sound tests' recordings:
+// the files it takes, and the damaged ones it refuses rather than reading
+// past their end or taking noise for samples.
+#include "wav.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+namespace {
+QByteArray le32(quint32 v)
+{
+    char c[4];
+    qToLittleEndian(v, c);
+    return QByteArray(c, 4);
+}
+QByteArray le16(quint16 v)
+{
+    char c[2];
+    qToLittleEndian(v, c);
+    return QByteArray(c, 2);
+}
+QByteArray chunk(const QByteArray &id, const QByteArray &body, std::optional<quint32> size = {})
+{
+    return id + le32(size.value_or(quint32(body.size()))) + body + (body.size() % 2 ? QByteArray(1, '\0') : QByteArray());
+}
+QByteArray fmt(quint16 format, quint16 channels, quint32 rate, quint16 bits)
+{
+    return le16(format) + le16(channels) + le32(rate) + le32(rate * channels * bits / 8) + le16(channels * bits / 8)
+        + le16(bits);
+}
+QByteArray samples(std::initializer_list<qint16> values)
+{
+    QByteArray b;
+    for (qint16 v : values)
+        b += le16(quint16(v));
+    return b;
+}
+QByteArray riff(const QByteArray &chunks) { return "RIFF" + le32(quint32(4 + chunks.size())) + "WAVE" + chunks; }
+
+const QByteArray monoFmt = chunk("fmt ", fmt(1, 1, 16000, 16));
+} // namespace
+
+class TestWav : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void reads_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<QList<qint16>>("expected");
+        const QByteArray three = samples({1, -2, 32767});
+        QTest::newRow("mono") << riff(monoFmt + chunk("data", three)) << 16000 << QList<qint16>{1, -2, 32767};
+        QTest::newRow("stereo, mixed down") << riff(chunk("fmt ", fmt(1, 2, 22050, 16)) + chunk("data", samples({100, 300, -32768, -32768})))
+                                            << 22050 << QList<qint16>{200, -32768};
+        // As espeak-ng writes to a pipe, or a recorder stopped by a signal.
+        QTest::newRow("streamed, size 0") << riff(monoFmt) + "data" + le32(0) + three << 16000 << QList<qint16>{1, -2, 32767};
+        QTest::newRow("streamed, size unset") << riff(monoFmt) + "data" + le32(0xFFFFFFFF) + three << 16000
+                                              << QList<qint16>{1, -2, 32767};
+        QTest::newRow("data longer than the file") << riff(monoFmt) + "data" + le32(600) + three << 16000
+                                                   << QList<qint16>{1, -2, 32767};
+        QTest::newRow("odd chunk before, with its pad byte") << riff(chunk("LIST", "abc") + monoFmt + chunk("data", three))
+                                                             << 16000 << QList<qint16>{1, -2, 32767};
+        QTest::newRow("longer format chunk") << riff(chunk("fmt ", fmt(1, 1, 8000, 16) + le16(0)) + chunk("data", three))
+                                             << 8000 << QList<qint16>{1, -2, 32767};
+        QTest::newRow("half a sample at the end") << riff(monoFmt) + "data" + le32(3) + samples({5}) + "x" << 16000
+                                                  << QList<qint16>{5};
+        QTest::newRow("no samples") << riff(monoFmt + chunk("data", {})) << 16000 << QList<qint16>{};
+    }
+    void reads()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, rate);
+        QFETCH(QList<qint16>, expected);
+        const auto clip = wav::parse(file);
+        QVERIFY(clip);
+        QCOMPARE(clip->rate, rate);
+        QCOMPARE(clip->samples, expected);
+    }
+
+    void refuses_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        const QByteArray data = chunk("data", samples({1, 2, 3}));
+        const QByteArray whole = riff(monoFmt + data);
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("cut inside the header") << whole.left(10);
+        QTest::newRow("not RIFF") << QByteArray("RIFX") + whole.mid(4);
+        QTest::newRow("not WAVE") << whole.left(8) + "AVI " + whole.mid(12);
+        QTest::newRow("no format chunk") << riff(data);
+        QTest::newRow("format after the samples") << riff(data + monoFmt);
+        QTest::newRow("format chunk cut short") << riff(monoFmt.left(8 + 10));
+        // What follows would pass for the missing bits per sample.
+        QTest::newRow("format chunk under 16 bytes")
+            << riff(chunk("fmt ", fmt(1, 1, 16000, 16).left(14)) + chunk(QByteArray("\x10\x00zz", 4), {}) + data);
+        QTest::newRow("floating point") << riff(chunk("fmt ", fmt(3, 1, 16000, 32)) + data);
+        QTest::newRow("8 bits") << riff(chunk("fmt ", fmt(1, 1, 16000, 8)) + data);
+        QTest::newRow("24 bits") << riff(chunk("fmt ", fmt(1, 1, 16000, 24)) + data);
+        QTest::newRow("no channels") << riff(chunk("fmt ", fmt(1, 0, 16000, 16)) + data);
+        QTest::newRow("rate 0") << riff(chunk("fmt ", fmt(1, 1, 0, 16)) + data);
+        QTest::newRow("rate beyond an int") << riff(chunk("fmt ", fmt(1, 1, 0x80000000u, 16)) + data);
+        QTest::newRow("no data chunk") << riff(monoFmt + chunk("LIST", "info"));
+        QTest::newRow("chunk size past the end") << riff(monoFmt + chunk("LIST", "info", 0xFFFFFFF0u) + data);
+    }
+    void refuses()
+    {
+        QFETCH(QByteArray, file);
+        QVERIFY(!wav::parse(file));
+    }
+
+    // What the tool writes, the tests read back unchanged; a file that is not
+    // there is refused like a damaged one.
+    void readsWhatItWrites()
+    {
+        const wav::Clip clip{16000, {0, 1, -1, 32767, -32768, 1234}};
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("clip.wav"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(wav::encode(clip));
+        f.close();
+        const auto back = wav::read(path);
+        QVERIFY(back);
+        QCOMPARE(back->rate, clip.rate);
+        QCOMPARE(back->samples, clip.samples);
+        QVERIFY(!wav::read(dir.filePath(QStringLiteral("missing.wav"))));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWav)
+#include "tst_wav.moc"
