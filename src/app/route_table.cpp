@@ -35,6 +35,7 @@ const QList<std::pair<QString, QString>> &screenFolders()
         {QStringLiteral("WritingScreen"), QStringLiteral("writing")},
         {QStringLiteral("WordListScreen"), QStringLiteral("words")},
         {QStringLiteral("VowelSignsScreen"), QStringLiteral("words")},
+        {QStringLiteral("WordDrillScreen"), QStringLiteral("words")},
     };
     return folders;
 }

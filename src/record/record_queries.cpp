@@ -173,8 +173,8 @@ QList<QPair<QString, int>> RecordQueries::weakestLetters(SqliteFile &file, int c
 {
     return mapRows<QPair<QString, int>>(
         file.execute(QStringLiteral("SELECT letter, COUNT(*) AS wrong FROM answers WHERE correct = 0 "
-                                    "GROUP BY letter ORDER BY wrong DESC, letter LIMIT ?"),
-                     {count}),
+                                    "AND asked_aspect <> ? GROUP BY letter ORDER BY wrong DESC, letter LIMIT ?"),
+                     {wordAnswerAspect, count}),
         [](const QVariantList &row) { return qMakePair(row.value(0).toString(), row.value(1).toInt()); });
 }
 

@@ -24,6 +24,10 @@ struct AnswerEvent
     QDateTime at;
 };
 
+// An answer about a word keeps the pointed word where a letter stands and
+// this as the aspect asked; the letters' own counts leave such answers out.
+inline const QString wordAnswerAspect = QStringLiteral("wort");
+
 // Answers counted by letter, aspect asked and aspect answered.
 struct AnswerTally
 {

@@ -7,7 +7,11 @@ Column {
     id: heading
 
     required property var lesson
+    required property int number
+    required property var drills
     required property real textSize
+
+    signal drill(string kind, int lesson)
 
     topPadding: heading.textSize
     bottomPadding: 4
@@ -40,5 +44,11 @@ Column {
         opacity: 0.85
         font.pixelSize: heading.textSize
         wrapMode: Text.WordWrap
+    }
+    WordDrillButtons {
+        drills: heading.drills
+        lesson: heading.number
+        textSize: heading.textSize * 0.9
+        onDrill: (kind, lesson) => heading.drill(kind, lesson)
     }
 }

@@ -10,6 +10,8 @@ ListView {
     required property var state
     required property real textSize
 
+    signal drill(string kind, int lesson)
+
     model: state.words
     clip: true
     boundsBehavior: Flickable.StopAtBounds
@@ -23,7 +25,10 @@ ListView {
         required property string section
         width: ListView.view.width - 14
         lesson: list.state.lessons[Number(section) - 1]
+        number: Number(section)
+        drills: list.state.drills
         textSize: list.textSize
+        onDrill: (kind, lesson) => list.drill(kind, lesson)
     }
     delegate: WordRow {
         required property var modelData

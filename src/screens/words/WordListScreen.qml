@@ -25,6 +25,12 @@ FocusScope {
     // A practice round may have reached a new lesson.
     StackView.onActivated: words.refresh()
 
+    function openDrill(kind, lesson) {
+        const stack = page.StackView.view
+        if (stack && stack.currentItem === page && !stack.busy)
+            stack.openScreen("WordDrillScreen", { kind: kind, lesson: lesson })
+    }
+
     Accessible.role: Accessible.Pane
     Accessible.name: words.title
 
@@ -61,12 +67,21 @@ FocusScope {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
         }
-        CourseButton {
-            objectName: "vowelSignsButton"
+        Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Vokalzeichen"
-            fontSize: page.textSize
-            onClicked: page.StackView.view.openScreen("VowelSignsScreen", {})
+            spacing: page.textSize
+            CourseButton {
+                objectName: "vowelSignsButton"
+                text: "Vokalzeichen"
+                fontSize: page.textSize
+                onClicked: page.StackView.view.openScreen("VowelSignsScreen", {})
+            }
+            WordDrillButtons {
+                drills: words.drills
+                lesson: 0
+                textSize: page.textSize
+                onDrill: (kind, lesson) => page.openDrill(kind, lesson)
+            }
         }
     }
 
@@ -81,6 +96,7 @@ FocusScope {
         focus: true
         state: words
         textSize: page.textSize
+        onDrill: (kind, lesson) => page.openDrill(kind, lesson)
     }
 
     LoadingView {

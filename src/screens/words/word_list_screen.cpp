@@ -1,23 +1,11 @@
 #include "word_list_screen.h"
 
+#include "game/word_drill.h"
 #include "game/word_list.h"
+#include "game/word_reading.h"
 #include "globals/hebrew.h"
 #include "platform/tasks.h"
 #include "record/learner_record.h"
-
-namespace {
-// A letter counts as practised once it was answered about, anywhere, or its
-// puzzle solved.
-QCoro::Task<QSet<QString>> practisedLetters(LearnerRecord *record)
-{
-    QSet<QString> letters;
-    for (const AnswerTally &t : co_await record->answerTallies())
-        letters.insert(t.letter);
-    for (const PuzzleResult &p : co_await record->solvedPuzzles())
-        letters.insert(p.letter);
-    co_return letters;
-}
-} // namespace
 
 WordListState::WordListState(QObject *parent) : QObject(parent) { }
 
@@ -37,11 +25,11 @@ void WordListState::refresh()
 {
     const quint64 reading = ++m_reading;
     Tasks::start(
-        practisedLetters(&record()), this,
-        [this, reading](QSet<QString> letters) {
+        WordReading::read(&record()), this,
+        [this, reading](WordReading read) {
             if (reading != m_reading)
                 return;
-            m_lessonReached = WordList::lessonReached(letters);
+            m_lessonReached = read.lessonReached;
             m_loading = false;
             emit changed();
         },
@@ -116,4 +104,13 @@ QVariantList WordListState::lessons() const
             {QStringLiteral("reached"), !m_loading && lesson <= m_lessonReached}});
     }
     return lessons;
+}
+
+QVariantList WordListState::drills()
+{
+    QVariantList drills;
+    for (const WordDrill::Kind kind : WordDrill::kinds)
+        drills.append(QVariantMap{{QStringLiteral("kind"), WordDrill::kindKey(kind)},
+                                  {QStringLiteral("name"), WordDrill::kindName(kind)}});
+    return drills;
 }

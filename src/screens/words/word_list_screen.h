@@ -25,6 +25,8 @@ class WordListState : public QObject
     Q_PROPERTY(QVariantList words READ words NOTIFY changed)
     // The lessons' headings, lesson 1 first: {title, letters, reached}.
     Q_PROPERTY(QVariantList lessons READ lessons NOTIFY changed)
+    // The reading drills, {kind, name}: "lesen" / "Lesen" and so on.
+    Q_PROPERTY(QVariantList drills READ drills CONSTANT)
 
 public:
     explicit WordListState(QObject *parent = nullptr);
@@ -42,6 +44,7 @@ public:
     QString summary() const;
     QVariantList words() const;
     QVariantList lessons() const;
+    static QVariantList drills();
 
     // What the summary says for a lesson reached, of `total` words `readable`.
     static QString summaryText(int lessonReached, int readable, int total);
