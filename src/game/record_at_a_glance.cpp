@@ -34,6 +34,7 @@ QCoro::Task<RecordAtAGlance> RecordAtAGlance::read(LearnerRecord *record, Korval
     const QList<AnswerTally> tallies = co_await record->answerTallies();
     for (const AnswerTally &t : tallies)
         r.answers += t.right + t.wrong;
+    r.words = co_await WordReading::read(record);
     r.cardsPerRound = co_await record->setting(RecordSettings::cardsPerRound);
     r.sound = co_await record->setting(RecordSettings::sound);
     r.canSave = co_await record->canSave();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/card_box.h"
+#include "game/word_reading.h"
 #include "record/record_types.h"
 
 #include <QCoro/QCoroTask>
@@ -23,6 +24,7 @@ struct RecordAtAGlance
     QList<ExamResult> exams;
     QList<QPair<QString, int>> weak;
     int answers = 0;
+    WordReading words;
     int cardsPerRound = 0;
     bool sound = true;
     bool canSave = false;

@@ -136,4 +136,72 @@ TestCase {
         tryCompare(frame.stack, "busy", false)
         compare(frame.stack.currentItem, page)
     }
+
+    // A drill of the lessons reached, by keys, mouse and screen reader in
+    // turn: each pick is judged aloud and shows the word's reading; the end
+    // counts the right ones and starts another round.
+    function test_aReadingDrillByKeysMouseAndScreenReader() {
+        verify(probe.fillRecord("first octave"))
+        const frame = openFrame()
+        frame.stack.openRoute("/words", StackView.Immediate)
+        const list = readPage(frame)
+        mouseClick(Items.one(list, "drill_lesen_0"))
+        tryCompare(frame.stack, "busy", false)
+        const page = frame.stack.currentItem
+        compare(page.objectName, "WordDrillScreen")
+        tryVerify(() => page.drillState.view === WordDrillState.Question)
+        compare(Items.one(page, "drillTitle").text, "Wörter lesen: Lektion 1")
+        const status = Items.one(page, "verdictStatus")
+        let right = 0
+        for (let n = 0; n < 10; ++n) {
+            compare(page.drillState.progressText, "Wort " + (n + 1) + " / 10")
+            verify(Items.one(page, "drillWord").text !== "")
+            compare(status.Accessible.name, "")
+            compare(Items.one(page, "drillAnswer").text, "")
+            const chips = Items.chipsOf(page)
+            compare(chips.length, 4)
+            if (n % 3 === 0) {
+                keyClick(Qt.Key_1)
+            } else if (n % 3 === 1) {
+                mouseClick(chips[1])
+            } else {
+                verify(probe.accessibleAction(chips[2], "Press"))
+            }
+            verify(page.drillState.hasSelected)
+            verify(status.Accessible.name.startsWith("Richtig") || status.Accessible.name.startsWith("Falsch"),
+                   status.Accessible.name)
+            right += status.Accessible.name.startsWith("Richtig") ? 1 : 0
+            verify(Items.one(page, "drillAnswer").text.indexOf(" – ") > 0)
+            if (n % 2 === 0)
+                keyClick(Qt.Key_Return)
+            else
+                mouseClick(Items.one(page, "weiterButton"))
+        }
+        tryVerify(() => page.drillState.view === WordDrillState.Finished)
+        compare(Items.one(page, "drillHeadline").text, "Runde geschafft!")
+        compare(Items.one(page, "drillSummary").text, right + " von 10 Wörtern richtig.")
+        mouseClick(Items.one(page, "drillAgain"))
+        compare(page.drillState.progressText, "Wort 1 / 10")
+        keyClick(Qt.Key_Escape)
+        tryCompare(frame.stack, "busy", false)
+        compare(frame.stack.currentItem, list)
+    }
+
+    // "Hören" of a lesson not yet reached: the word is heard, not shown,
+    // until it is answered.
+    function test_aLessonNotReachedCanBeHeard() {
+        const frame = openFrame()
+        frame.stack.openRoute("/words", StackView.Immediate)
+        const list = readPage(frame)
+        const button = Items.one(list, "drill_hoeren_1")
+        compare(button.Accessible.name, "Hören üben, Lektion 1")
+        mouseClick(button)
+        tryCompare(frame.stack, "busy", false)
+        const page = frame.stack.currentItem
+        tryVerify(() => page.drillState.view === WordDrillState.Question)
+        compare(Items.one(page, "drillTitle").text, "Wörter hören: Lektion 1")
+        compare(Items.descendants(page, "drillWord")[0].text, "")
+        mouseClick(Items.chipsOf(page)[0])
+        verify(Items.one(page, "drillWord").text !== "")
+    }
 }

@@ -5,6 +5,7 @@
 
 #include "game/word_reading.h"
 #include "record/learner_record.h"
+#include "screens/progress/progress_screen.h"
 #include "screens/words/word_drill_screen.h"
 
 #include <QSignalSpy>
@@ -62,9 +63,9 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("heardFirst");
         QTest::addColumn<QString>("title");
-        QTest::newRow("Lesen") << "lesen" << false << "Wörter Lesen: Deine Lektionen";
-        QTest::newRow("Hören") << "hoeren" << true << "Wörter Hören: Deine Lektionen";
-        QTest::newRow("Lautieren") << "lautieren" << false << "Wörter Lautieren: Deine Lektionen";
+        QTest::newRow("Lesen") << "lesen" << false << "Wörter lesen: Lektion 1";
+        QTest::newRow("Hören") << "hoeren" << true << "Wörter hören: Lektion 1";
+        QTest::newRow("Lautieren") << "lautieren" << false << "Wörter lautieren: Lektion 1";
     }
     void theWordIsShownAndHeardAsTheDrillAsks()
     {
@@ -95,13 +96,14 @@ private slots:
         QCOMPARE(drill->word(), asked.pointed);
         QCOMPARE(drill->spokenWord(), asked.pointed);
         QCOMPARE(drill->spokenName(), QStringLiteral("Wort „%1“ anhören").arg(asked.transcription));
-        QCOMPARE(drill->answerLine(), asked.pointed + " · " + asked.transcription + " · " + asked.german);
+        QCOMPARE(drill->answerLine(), asked.transcription + " – " + asked.german);
         QCOMPARE(drill->verdictText(), "Richtig");
     }
 
     // A round of ten with one wrong pick: the end counts nine, the record
     // keeps every answer under its word, the letters' weak list stays free
-    // of words, and another round asks again.
+    // of words, the Lernstand counts the words read right, and another round
+    // asks again.
     void aRoundIsCountedAndKept()
     {
         auto drill = openDrill(QStringLiteral("lautieren"));
@@ -134,6 +136,11 @@ private slots:
         const WordReading reading = await(WordReading::read(record.get()));
         QCOMPARE(reading.wordsReadRight.size(), 9);
         QCOMPARE(reading.lessonReached, 0);
+        ProgressScreenState progress;
+        progress.setRecord(record.get());
+        progress.refresh();
+        QTRY_VERIFY(!progress.loading());
+        QCOMPARE(progress.wordsText(), QStringLiteral("9 von %1 Wörtern richtig gelesen.").arg(WordList::course().size()));
 
         drill->again();
         QCOMPARE(drill->view(), View::Question);
@@ -154,11 +161,14 @@ private slots:
             reached->pick(0);
             reached->weiter();
         }
+        QCOMPARE(reached->title(), "Wörter lesen: Lektion 1 bis 2");
+        QVERIFY(ProgressScreenState::wordsTextOf(await(WordReading::read(record.get())), 387)
+                    .endsWith("\nDeine Buchstaben reichen bis Lektion 2."));
         QVERIFY(lessons.contains(2));
         QVERIFY(!lessons.contains(3) && !lessons.contains(4));
 
         auto chosen = openDrill(QStringLiteral("hoeren"), 4);
-        QCOMPARE(chosen->title(), "Wörter Hören: Lektion 4");
+        QCOMPARE(chosen->title(), "Wörter hören: Lektion 4");
         QCOMPARE(chosen->current()->lesson, 4);
     }
 };

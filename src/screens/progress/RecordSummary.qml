@@ -1,7 +1,7 @@
 import QtQuick
 import Korvalin
 
-// Solved puzzles, the card box's compartments and the last exams.
+// Solved puzzles, the card box's compartments, the words read and the last exams.
 Column {
     id: summary
 
@@ -37,6 +37,14 @@ Column {
         title: "Zettelkasten"
         headingSize: summary.headingSize
         Line { text: summary.progress.cardBoxText }
+    }
+
+    PanelSection {
+        objectName: "wordsSummary"
+        width: parent.width
+        title: "Wörter"
+        headingSize: summary.headingSize
+        Line { text: summary.progress.wordsText }
     }
 
     PanelSection {

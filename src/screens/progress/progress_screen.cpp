@@ -3,6 +3,7 @@
 #include "game/exam_composer.h"
 #include "game/record_at_a_glance.h"
 #include "game/today.h"
+#include "game/word_list.h"
 #include "globals/global_enums.h"
 #include "models/training_units.h"
 #include "platform/tasks.h"
@@ -68,6 +69,8 @@ void ProgressScreenState::refresh()
                 letters.append(p.letter);
             m_solvedLetters = letters.join(u' ');
 
+            m_wordsText = wordsTextOf(r.words, int(WordList::course().size()));
+
             QList<CardBox::Card> stored;
             QList<CardBox::Key> storedKeys;
             for (const CardBoxCard &c : std::as_const(r.cards)) {
@@ -121,4 +124,14 @@ QString ProgressScreenState::examsEmptyText() const
 QString ProgressScreenState::weakLettersEmptyText() const
 {
     return m_weakLetters.isEmpty() ? QStringLiteral("Noch keine falschen Antworten.") : QString();
+}
+
+QString ProgressScreenState::wordsTextOf(const WordReading &reading, int total)
+{
+    const QString read = reading.wordsReadRight.isEmpty()
+                             ? QStringLiteral("Noch kein Wort richtig gelesen.")
+                             : QStringLiteral("%1 von %2 Wörtern richtig gelesen.").arg(reading.wordsReadRight.size()).arg(total);
+    if (reading.lessonReached == 0)
+        return read;
+    return read + QStringLiteral("\nDeine Buchstaben reichen bis Lektion %1.").arg(reading.lessonReached);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/word_reading.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
@@ -21,6 +23,8 @@ class ProgressScreenState : public QObject
     Q_PROPERTY(QString puzzlesText READ puzzlesText NOTIFY changed)
     Q_PROPERTY(QString solvedLetters READ solvedLetters NOTIFY changed)
     Q_PROPERTY(QString cardBoxText READ cardBoxText NOTIFY changed)
+    // The words read right in the drills, and how far the letters reach.
+    Q_PROPERTY(QString wordsText READ wordsText NOTIFY changed)
     // {when, grade, score}, the newest first.
     Q_PROPERTY(QVariantList exams READ exams NOTIFY changed)
     Q_PROPERTY(QString examsEmptyText READ examsEmptyText NOTIFY changed)
@@ -44,6 +48,8 @@ public:
     bool loading() const { return m_loading; }
     QVariantList units() const { return m_units; }
     QString puzzlesText() const { return m_puzzlesText; }
+    QString wordsText() const { return m_wordsText; }
+    static QString wordsTextOf(const WordReading &reading, int total);
     QString solvedLetters() const { return m_solvedLetters; }
     QString cardBoxText() const { return m_cardBoxText; }
     QVariantList exams() const { return m_exams; }
@@ -65,6 +71,7 @@ private:
     bool m_loading = true;
     QVariantList m_units;
     QString m_puzzlesText;
+    QString m_wordsText;
     QString m_solvedLetters;
     QString m_cardBoxText;
     QVariantList m_exams;

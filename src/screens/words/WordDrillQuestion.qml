@@ -36,14 +36,12 @@ QuestionPage {
     Text {
         objectName: "drillWord"
         width: parent.width
-        // The same room before and after the word shows, so nothing jumps.
-        height: view.desktop ? view.h * 0.16 : 76
+        // A line's room also while the word is only heard, so nothing jumps.
         text: view.drillState.word
         color: Theme.text
         font.family: Theme.ezra
         font.pixelSize: view.desktop ? view.h * 0.11 : 48
         horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
         Accessible.role: Accessible.StaticText
         Accessible.name: "Wort: " + text
         Accessible.ignored: text === ""

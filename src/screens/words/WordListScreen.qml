@@ -67,20 +67,34 @@ FocusScope {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
         }
-        Row {
+        // Side by side where there is room, one over the other on a phone.
+        Grid {
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: page.textSize
+            columns: page.width > 700 ? 2 : 1
+            columnSpacing: page.textSize * 1.5
+            rowSpacing: 6
+            horizontalItemAlignment: Grid.AlignHCenter
             CourseButton {
                 objectName: "vowelSignsButton"
                 text: "Vokalzeichen"
                 fontSize: page.textSize
                 onClicked: page.StackView.view.openScreen("VowelSignsScreen", {})
             }
-            WordDrillButtons {
-                drills: words.drills
-                lesson: 0
-                textSize: page.textSize
-                onDrill: (kind, lesson) => page.openDrill(kind, lesson)
+            Row {
+                spacing: page.textSize * 0.6
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Üben:"
+                    color: Theme.text
+                    font.family: Theme.crayon
+                    font.pixelSize: page.textSize
+                }
+                WordDrillButtons {
+                    drills: words.drills
+                    lesson: 0
+                    textSize: page.textSize
+                    onDrill: (kind, lesson) => page.openDrill(kind, lesson)
+                }
             }
         }
     }

@@ -144,8 +144,17 @@ void WordDrillState::weiter()
 
 QString WordDrillState::title() const
 {
-    const QString lessons = m_lesson > 0 ? WordList::lessonTitle(m_lesson) : QStringLiteral("Deine Lektionen");
-    return QStringLiteral("Wörter %1: %2").arg(WordDrill::kindName(m_kind), lessons);
+    const QString drill = QStringLiteral("Wörter ") + WordDrill::kindName(m_kind).toLower();
+    int first = WordList::lessons, last = 0;
+    for (const Word &w : m_pool) {
+        first = std::min(first, w.lesson);
+        last = std::max(last, w.lesson);
+    }
+    if (last == 0)
+        return drill;
+    if (first == last)
+        return drill + QStringLiteral(": ") + WordList::lessonTitle(first);
+    return drill + QStringLiteral(": Lektion %1 bis %2").arg(first).arg(last);
 }
 
 QString WordDrillState::word() const
@@ -183,7 +192,8 @@ QString WordDrillState::answerLine() const
     const Word *w = current();
     if (!w || m_view != View::Answered)
         return {};
-    return QStringLiteral("%1 · %2 · %3").arg(w->pointed, w->transcription, w->german);
+    // The word itself stands above, large.
+    return w->transcription + QStringLiteral(" – ") + w->german;
 }
 
 QString WordDrillState::progressText() const

@@ -34,7 +34,7 @@ class WordDrillState : public QObject
     // The word for the speaker button, and its name for a screen reader.
     Q_PROPERTY(QString spokenWord READ spokenWord NOTIFY changed)
     Q_PROPERTY(QString spokenName READ spokenName NOTIFY changed)
-    // Once answered: the word with its meaning and transcription.
+    // Once answered: the word's transcription and meaning.
     Q_PROPERTY(QString answerLine READ answerLine NOTIFY changed)
     Q_PROPERTY(ChoiceChipModel *choices READ choices CONSTANT)
     Q_PROPERTY(bool hasSelected READ hasSelected NOTIFY changed)

@@ -63,6 +63,13 @@ TestCase {
         {name: "words", screen: "WordListScreen"},
         {name: "words with final tsadi", screen: "WordListScreen", props: {letter: "ץ"}},
         {name: "vowel signs", screen: "VowelSignsScreen"},
+        {name: "reading drill", screen: "WordDrillScreen", props: {kind: "lesen"},
+         then: p => {}, until: p => p.drillState.view === WordDrillState.Question},
+        {name: "hearing drill answered", screen: "WordDrillScreen", props: {kind: "hoeren", lesson: 4},
+         then: p => p.drillState.pick(0), until: p => p.drillState.view === WordDrillState.Answered},
+        {name: "drill end", screen: "WordDrillScreen", props: {kind: "lautieren"},
+         then: p => { for (let i = 0; i < 10; ++i) { p.drillState.pick(0); p.drillState.weiter() } },
+         until: p => p.drillState.view === WordDrillState.Finished},
         // These fill the record: the pages swept after them see it filled.
         {name: "welcome with due cards", route: "/", then: p => { probe.fillRecord("due"); p.todayState.refresh() },
          until: p => p.todayState.hasDue},
