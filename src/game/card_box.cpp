@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-QStringList CardBox::aspects() { return {QStringLiteral("bedeutung"), QStringLiteral("zahl"), listening}; }
+QStringList CardBox::aspects() { return {QStringLiteral("bedeutung"), QStringLiteral("zahl"), listening, words}; }
 
 QString CardBox::aspectName(const QString &aspect)
 {
@@ -16,6 +16,8 @@ QString CardBox::aspectName(const QString &aspect)
         return QStringLiteral("Bedeutung");
     if (aspect == listening)
         return QStringLiteral("Aussprache");
+    if (aspect == words)
+        return QStringLiteral("Wörter");
     return aspect.isEmpty() ? aspect : aspect.at(0).toUpper() + aspect.mid(1);
 }
 
@@ -211,9 +213,4 @@ CardBoxRounds CardBoxRounds::fromText(const QString &text)
     return rounds;
 }
 
-QStringList CardBox::silentAspectKeys()
-{
-    QStringList keys = aspects();
-    keys.removeAll(listening);
-    return keys;
-}
+QStringList CardBox::silentAspectKeys() { return {QStringLiteral("bedeutung"), QStringLiteral("zahl")}; }

@@ -1,6 +1,8 @@
 #include "card_box_deck.h"
 
 #include "globals/global_enums.h"
+#include "game/word_drill.h"
+#include "game/word_reading.h"
 #include "globals/hebrew.h"
 
 #include <QSet>
@@ -55,6 +57,16 @@ QCoro::Task<CardBoxDeck> CardBoxDeck::load(KorvalinDB &db)
     co_return CardBoxDeck(std::move(deck));
 }
 
+QCoro::Task<CardBoxDeck> CardBoxDeck::load(KorvalinDB &db, LearnerRecord *record)
+{
+    CardBoxDeck deck = co_await load(db);
+    const WordReading reading = co_await WordReading::read(record);
+    // Cards only for lessons reached: a box fills with what can be read.
+    if (reading.lessonReached > 0)
+        deck.setWords(WordDrill::pool(WordList::course(), 0, reading.lessonReached));
+    co_return deck;
+}
+
 CardBoxDeck::CardBoxDeck(QList<Letter> letters) : m_letters(std::move(letters))
 {
     for (const Letter &l : std::as_const(m_letters))
@@ -69,8 +81,20 @@ int CardBoxDeck::indexOf(const QString &letter) const
     return -1;
 }
 
+const Word *CardBoxDeck::wordOf(const QString &pointed) const
+{
+    for (const Word &w : m_words)
+        if (w.pointed == pointed)
+            return &w;
+    return nullptr;
+}
+
 QString CardBoxDeck::value(const QString &letter, const QString &aspect) const
 {
+    if (aspect == CardBox::words) {
+        const Word *w = wordOf(letter);
+        return w ? w->german : QString();
+    }
     const int i = indexOf(letter);
     return i < 0 ? QString() : valueOf(m_letters.at(i).row, aspect);
 }
@@ -84,15 +108,22 @@ QList<CardBox::Key> CardBoxDeck::keys(const QStringList &aspects, const QStringL
             continue;
         for (const QString &aspect : aspects) {
             const QString v = valueOf(l.row, aspect);
-            if (!v.isEmpty() && v != kFinalMeaning)
+            if (!v.isEmpty() && v != kFinalMeaning && aspect != CardBox::words)
                 keys.append({letter, aspect});
         }
     }
+    if (aspects.contains(CardBox::words) && focusLetters.isEmpty())
+        for (const Word &w : m_words)
+            keys.append({w.pointed, CardBox::words});
     return keys;
 }
 
 QStringList CardBoxDeck::options(const CardBox::Key &key, RandomSource &random) const
 {
+    if (key.aspect == CardBox::words) {
+        const Word *w = wordOf(key.letter);
+        return w ? WordDrill::options(WordDrill::Kind::Lesen, *w, m_words, WordList::course(), random) : QStringList();
+    }
     const int asked = indexOf(key.letter);
     const QString right = value(key.letter, key.aspect);
     if (asked < 0 || right.isEmpty())

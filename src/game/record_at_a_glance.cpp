@@ -21,7 +21,7 @@ QCoro::Task<RecordAtAGlance> RecordAtAGlance::read(LearnerRecord *record, Korval
 {
     RecordAtAGlance r;
     try {
-        CardBoxDeck deck = co_await CardBoxDeck::load(*db);
+        CardBoxDeck deck = co_await CardBoxDeck::load(*db, record);
         r.keys = deck.keys(CardBox::aspects());
     } catch (const std::exception &) {
         // The letter database has its own page for that; the record is still shown.

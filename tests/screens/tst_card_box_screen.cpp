@@ -3,6 +3,8 @@
 // restart in the middle, the next day, nothing due, practice of chosen letters.
 #include "support/fixture.h"
 
+#include "game/word_list.h"
+#include "game/word_reading.h"
 #include "record/learner_record.h"
 #include "screens/cardbox/card_box_screen.h"
 #include "screens/progress/progress_screen.h"
@@ -259,6 +261,56 @@ private slots:
         QCOMPARE(box->summary().value(2), "Die nächsten 10 Karten sind heute fällig.");
         QCOMPARE(readToday()->buttonText(), "Heute üben · 10 Karten");
         QCOMPARE(openToday()->round()->total, 10);
+    }
+
+    // Word cards: none before the first octave is practised; then a round of
+    // the words of lesson 1, each answered with its meaning and heard once
+    // answered; the words read count as read, and the next day they are
+    // today's work.
+    void wordCardsOverTwoDays()
+    {
+        auto none = openBox({CardBox::words});
+        QCOMPARE(none->view(), View::NothingDue);
+        QCOMPARE(none->headline(), "Wortkarten gibt es, sobald Du die Buchstaben der ersten Oktave geübt hast.");
+
+        for (const QChar letter : QStringLiteral("אבגדהוזח"))
+            await(record->addAnswer({QString(letter), "hebr_buchstabe", "zahl", true, now}));
+        await(record->setSetting(RecordSettings::cardsPerRound, 10));
+        auto box = openBox({CardBox::words});
+        QCOMPARE(box->title(), "Zettelkasten: Wörter");
+        QCOMPARE(box->round()->total, 10);
+        QSignalSpy heard(box.get(), &CardBoxScreenState::speakWord);
+        QStringList asked;
+        while (box->view() == View::Question) {
+            const QString word = box->task();
+            const auto w = std::find_if(WordList::course().begin(), WordList::course().end(),
+                                        [&](const Word &x) { return x.pointed == word; });
+            QVERIFY2(w != WordList::course().end() && w->lesson == 1, qPrintable(word));
+            QCOMPARE(box->askedText(), "Was bedeutet dieses Wort?");
+            QCOMPARE(box->rightOption(), w->german);
+            QCOMPARE(box->options().size(), 4);
+            QCOMPARE(box->spokenWord(), QString());
+            box->pick(rightIndex(*box));
+            QCOMPARE(box->spokenWord(), word);
+            QCOMPARE(heard.last().at(0).toString(), word);
+            asked.append(word);
+            box->weiter();
+        }
+        QCOMPARE(heard.size(), 10);
+        QCOMPARE(box->summary().value(0), "10 von 10 Karten richtig.");
+        const WordReading reading = await(WordReading::read(record.get()));
+        QCOMPARE(QSet<QString>(asked.begin(), asked.end()), reading.wordsReadRight);
+
+        now = at(1);
+        QCOMPARE(readToday()->buttonText(), "Heute üben · 10 Karten");
+        auto today = openToday();
+        QCOMPARE(today->round()->total, 10);
+        while (today->view() == View::Question) {
+            QVERIFY(asked.contains(today->task()));
+            answer(*today, true);
+        }
+        for (const CardBoxCard &c : storedCards())
+            QCOMPARE(c.compartment, 3);
     }
 
     // A letter's round asks every aspect: its name heard only while there is sound.

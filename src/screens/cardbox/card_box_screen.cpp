@@ -101,7 +101,7 @@ void CardBoxScreenState::open()
     // letter database outlive any page.
     auto load = [](LearnerRecord *record, KorvalinDB *db) -> QCoro::Task<Loaded> {
         // Named locals, not braced temporaries, across co_await: GCC 12 miscompiles those.
-        CardBoxDeck deck = co_await CardBoxDeck::load(*db);
+        CardBoxDeck deck = co_await CardBoxDeck::load(*db, record);
         QList<CardBoxCard> stored = co_await record->cardBox();
         const int limit = co_await record->setting(RecordSettings::cardsPerRound);
         QString rounds = co_await record->setting(RecordSettings::cardBoxRounds);
@@ -200,7 +200,11 @@ void CardBoxScreenState::pick(int index)
         m_round->answer(right, card.compartment > before);
         // Card, answer and round at once: closing now loses nothing.
         record().inBackground(record().saveCards({toRecord(card)}));
-        record().inBackground(record().addAnswer({key.letter, QStringLiteral("hebr_buchstabe"), key.aspect, right, at}));
+        // A word's answer is kept as the drills keep it, so it counts as read.
+        const AnswerEvent answer = key.aspect == CardBox::words
+                                       ? AnswerEvent{key.letter, wordAnswerAspect, QStringLiteral("bedeutung"), right, at}
+                                       : AnswerEvent{key.letter, QStringLiteral("hebr_buchstabe"), key.aspect, right, at};
+        record().inBackground(record().addAnswer(answer));
         storeRound();
         break;
     }
@@ -210,6 +214,8 @@ void CardBoxScreenState::pick(int index)
     m_view = View::Answered;
     m_choices->refresh();
     emit changed();
+    if (key.aspect == CardBox::words)
+        emit speakWord(key.letter);
 }
 
 void CardBoxScreenState::weiter()
@@ -255,7 +261,14 @@ QString CardBoxScreenState::spokenLetter() const
     // Where hearing it is the question, at once.
     if (listening())
         return m_current.letter;
+    if (m_current.aspect == CardBox::words)
+        return {};
     return ChoiceVerdict::spokenLetter(m_view == View::Answered, m_current.letter);
+}
+
+QString CardBoxScreenState::spokenWord() const
+{
+    return m_view == View::Answered && m_current.aspect == CardBox::words ? m_current.letter : QString();
 }
 
 QString CardBoxScreenState::askedText() const
@@ -264,6 +277,8 @@ QString CardBoxScreenState::askedText() const
         return QString();
     if (listening())
         return QStringLiteral("Welchen Buchstaben hörst Du?");
+    if (m_current.aspect == CardBox::words)
+        return QStringLiteral("Was bedeutet dieses Wort?");
     return QStringLiteral("Gesucht: ") + aspectName(m_current.aspect);
 }
 
@@ -316,6 +331,8 @@ QString CardBoxScreenState::headline() const
     switch (m_view) {
     case View::Finished: return QStringLiteral("Runde geschafft!");
     case View::NothingDue:
+        if (m_cards.isEmpty() && askedAspects() == QStringList{CardBox::words})
+            return QStringLiteral("Wortkarten gibt es, sobald Du die Buchstaben der ersten Oktave geübt hast.");
         if (m_cards.isEmpty())
             return QStringLiteral("Zu diesen Buchstaben gibt es keine Karten.");
         // Cards of other aspects may still be today's work: then only this choice is done.

@@ -41,6 +41,8 @@ class CardBoxScreenState : public QObject
     Q_PROPERTY(bool listening READ listening NOTIFY changed)
     // The card's letter, to be heard: on a listening card at once, on the others once answered.
     Q_PROPERTY(QString spokenLetter READ spokenLetter NOTIFY changed)
+    // A word card's word, to be heard once answered.
+    Q_PROPERTY(QString spokenWord READ spokenWord NOTIFY changed)
     // Whether the speaker may be called after its letter: on a listening
     // card only once answered, as the name is the answer.
     Q_PROPERTY(bool speakerNamesLetter READ speakerNamesLetter NOTIFY changed)
@@ -89,6 +91,7 @@ public:
     QString askedText() const;
     bool listening() const;
     QString spokenLetter() const;
+    QString spokenWord() const;
     bool speakerNamesLetter() const { return !listening() || m_view == View::Answered; }
     ChoiceChipModel *choices() const { return m_choices; }
     bool hasSelected() const { return m_selected >= 0; }
@@ -115,6 +118,8 @@ signals:
     void changed();
     // A listening card has come up: its letter's name is to be played.
     void speak(const QString &letter);
+    // A word card has been answered: the word is to be heard.
+    void speakWord(const QString &pointed);
 
 private:
     struct Loaded;

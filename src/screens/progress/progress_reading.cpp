@@ -12,7 +12,7 @@ QCoro::Task<ProgressReading> ProgressReading::read(LearnerRecord *record, Korval
     ProgressReading r;
     r.now = now;
     try {
-        CardBoxDeck deck = co_await CardBoxDeck::load(*db);
+        CardBoxDeck deck = co_await CardBoxDeck::load(*db, record);
         r.deck = std::move(deck);
     } catch (const std::exception &) {
         // The letter database has its own message elsewhere; the page says the picture is missing.

@@ -145,6 +145,14 @@ Page {
                 font.pixelSize: 14
                 color: "#424242"
             }
+            SelectionSwitch {
+                objectName: "rowWoerter"
+                accent: page.active
+                visible: state.woerterShown
+                text: state.woerterLabel
+                on: state.woerterSearched
+                onToggled: (on) => state.woerterSearched = on
+            }
         }
         SelectionChoice {
             objectName: "radioExam"

@@ -75,6 +75,14 @@ void TrainingOrTestSelectionScreenState::setAusspracheSearched(bool on)
     emit changed();
 }
 
+void TrainingOrTestSelectionScreenState::setWoerterSearched(bool on)
+{
+    m_woerterSearched = on;
+    emit changed();
+}
+
+QString TrainingOrTestSelectionScreenState::woerterLabel() { return CardBox::aspectName(CardBox::words); }
+
 void TrainingOrTestSelectionScreenState::setSoundOn(bool on)
 {
     if (on == m_soundOn)
@@ -99,6 +107,8 @@ QStringList TrainingOrTestSelectionScreenState::searchedAspectKeys() const
         keys.append(QStringLiteral("zahl"));
     if (cardBoxChosen() && ausspracheSearched())
         keys.append(CardBox::listening);
+    if (cardBoxChosen() && m_woerterSearched)
+        keys.append(CardBox::words);
     return keys;
 }
 

@@ -30,6 +30,10 @@ class TrainingOrTestSelectionScreenState : public QObject
     Q_PROPERTY(QString ausspracheLabel READ ausspracheLabel CONSTANT)
     // Why the switch is off and disabled; "" while it can be used.
     Q_PROPERTY(QString ausspracheNote READ ausspracheNote NOTIFY changed)
+    // The card box alone asks words.
+    Q_PROPERTY(bool woerterShown READ cardBoxChosen NOTIFY changed)
+    Q_PROPERTY(bool woerterSearched READ woerterSearched WRITE setWoerterSearched NOTIFY changed)
+    Q_PROPERTY(QString woerterLabel READ woerterLabel CONSTANT)
     Q_PROPERTY(bool subOptionsShown READ subOptionsShown NOTIFY changed)
     Q_PROPERTY(bool startEnabled READ startEnabled NOTIFY changed)
     // Why "Start" is grey, under it; empty while it can be pressed.
@@ -56,6 +60,9 @@ public:
     void setAusspracheSearched(bool on);
     static QString ausspracheLabel() { return QStringLiteral("Aussprache"); }
     QString ausspracheNote() const;
+    bool woerterSearched() const { return m_woerterSearched; }
+    void setWoerterSearched(bool on);
+    static QString woerterLabel();
     bool startEnabled() const;
     QString startHint() const;
 
@@ -72,7 +79,7 @@ public:
     Q_INVOKABLE void openOptions();
 
     // The answer keys of the switched-on aspects, "bedeutung" before "zahl";
-    // for the card box then "aussprache".
+    // for the card box then "aussprache" and "woerter".
     QStringList searchedAspectKeys() const;
     // The quiz page's title for the switched-on aspects.
     QString octavesTitle() const;
@@ -89,5 +96,6 @@ private:
     bool m_bedeutungSearched = false;
     bool m_wertSearched = false;
     bool m_ausspracheSearched = false;
+    bool m_woerterSearched = false;
     bool m_soundOn = true;
 };

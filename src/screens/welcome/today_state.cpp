@@ -22,7 +22,7 @@ QCoro::Task<TodayRead> readToday(LearnerRecord *record, KorvalinDB *db, QDateTim
     TodayRead r;
     try {
         // The same cards the round will find: a letter the database no longer has is no work.
-        CardBoxDeck deck = co_await CardBoxDeck::load(*db);
+        CardBoxDeck deck = co_await CardBoxDeck::load(*db, record);
         r.keys = deck.keys(CardBox::aspects());
     } catch (const std::exception &) {
         // The round reports the letter database's problem when opened.
