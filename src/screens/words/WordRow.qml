@@ -35,8 +35,9 @@ Item {
     Column {
         id: meaning
         anchors.left: mark.right
-        anchors.right: hebrew.left
-        anchors.rightMargin: 12
+        // Clear of the Hebrew's lines, which may be narrower than its box.
+        anchors.right: hebrew.right
+        anchors.rightMargin: hebrew.contentWidth + 12
         anchors.verticalCenter: parent.verticalCenter
         Text {
             width: parent.width
@@ -60,6 +61,10 @@ Item {
         anchors.right: speaker.left
         anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter
+        // A long entry wraps between its words rather than crowd out the meaning.
+        width: Math.min(implicitWidth, row.width * 0.45)
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignRight
         text: row.word.pointed
         color: Theme.text
         font.family: Theme.ezra
