@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
 """Checks content/words.tsv, the course's word list, row by row.
 
-    python3 tools/check_words.py [--words content/words.tsv]
-                                 [--letters content/letters.sql] [--espeak espeak-ng]
+    python3 tools/check_words.py [--words content/words.tsv] [--letters content/letters.sql]
 
 Prints one line per fault ("words.tsv:LINE: what is wrong") and a summary,
 and exits 1 on any fault, 0 when every row passes. What it checks:
@@ -25,9 +24,9 @@ and exits 1 on any fault, 0 when every row passes. What it checks:
   - the transcription is lower-case Latin (and ' between two vowels), with
     as many words as the Hebrew;
   - the phonemes use only the symbols of the Hebrew voice that the course
-    uses, with one stress mark (') per word and as many words as the Hebrew;
-    with --espeak, espeak-ng must also read each one back unchanged
-    (espeak-ng -v he -q -x "[[...]]"), as the build does for letter names;
+    uses, with one stress mark (') per word and as many words as the Hebrew
+    (that espeak-ng reads them back unchanged is checked by korvalin-sounds
+    as it speaks each word's clip, tools/gen_sounds);
   - the list of vowel signs equals the signs the pointed spelling uses, in
     the order of their first appearance;
   - no word (plain spelling and German meaning) twice.
@@ -36,7 +35,6 @@ and exits 1 on any fault, 0 when every row passes. What it checks:
 import argparse
 import os
 import re
-import subprocess
 import sys
 import unicodedata
 
@@ -237,7 +235,6 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--words", default=os.path.join(ROOT, "content", "words.tsv"))
     ap.add_argument("--letters", default=os.path.join(ROOT, "content", "letters.sql"))
-    ap.add_argument("--espeak", help="espeak-ng to read every word's phonemes back with")
     args = ap.parse_args()
 
     lesson_of = read_octaves(args.letters)
@@ -246,7 +243,6 @@ def main():
     faults = 0
     seen = {}
     per_lesson = {}
-    rows = []
 
     with open(args.words, encoding="utf-8") as f:
         for no, raw in enumerate(f, 1):
@@ -270,26 +266,10 @@ def main():
             else:
                 seen[key] = no
             per_lesson[fields[0]] = per_lesson.get(fields[0], 0) + 1
-            rows.append((no, fields))
-
-    if args.espeak:
-        for no, fields in rows:
-            phonemes = fields[5]
-            try:
-                back = subprocess.run([args.espeak, "-v", "he", "-q", "-x", f"[[{phonemes}]]"],
-                                      capture_output=True, text=True, check=True).stdout.strip()
-            except (OSError, subprocess.CalledProcessError) as e:
-                print(f"{name}:{no}: espeak-ng failed: {e}")
-                faults += 1
-                continue
-            if back != phonemes:
-                print(f"{name}:{no}: espeak-ng reads {phonemes!r} back as {back!r}")
-                faults += 1
 
     total = sum(per_lesson.values())
     counts = ", ".join(f"lesson {k}: {v}" for k, v in sorted(per_lesson.items()))
-    espeak_note = ", phonemes read back by espeak-ng" if args.espeak else ""
-    print(f"{name}: {total} words ({counts}){espeak_note}; {faults} fault(s)")
+    print(f"{name}: {total} words ({counts}); {faults} fault(s)")
     return 1 if faults else 0
 
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QCryptographicHash>
 #include <QString>
 
-// The spoken names of the letters: one clip per letter, made at build time
+// What the course speaks: the letters' names, the words of content/words.tsv
+// and the vowel signs' example syllables. One clip each, made at build time
 // (tools/gen_sounds) and read by the program; both name the file here.
 namespace Pronunciation {
 
@@ -16,6 +18,18 @@ inline QString clipPath(const QString &letter)
     if (letter.size() != 1)
         return {};
     return QStringLiteral("sounds/%1.wav").arg(letter.at(0).unicode(), 4, 16, QLatin1Char('0'));
+}
+
+// The clip of a word or an example syllable, by its pointed spelling (taken
+// in Unicode NFC): "sounds/words/<the first 16 hex digits of the SHA-1 of its
+// UTF-8>.wav". Stable as long as the spelling is; empty for an empty text.
+inline QString wordClipPath(const QString &pointed)
+{
+    if (pointed.isEmpty())
+        return {};
+    const QByteArray utf8 = pointed.normalized(QString::NormalizationForm_C).toUtf8();
+    const QByteArray hex = QCryptographicHash::hash(utf8, QCryptographicHash::Sha1).toHex().left(16);
+    return QStringLiteral("sounds/words/") + QString::fromLatin1(hex) + QStringLiteral(".wav");
 }
 
 } // namespace Pronunciation

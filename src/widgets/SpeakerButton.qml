@@ -2,14 +2,22 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Korvalin
 
-// "Aussprache anhören": plays the letter's spoken name. The key A presses it
-// on whatever page shows it; there is one on a page at a time. Hidden while
-// there is no letter to hear or sound is off ("Ton" on the options page).
+// "Aussprache anhören": plays the letter's spoken name, or with `word` set a
+// word or a vowel sign's example syllable. The key A presses the page's one
+// main button; buttons on the rows of a list leave it (`shortcutEnabled`).
+// Hidden while there is nothing to hear or sound is off ("Ton" on the
+// options page).
 CourseButton {
     id: speaker
     objectName: "speakerButton"
 
     property string letter
+    // A word's or a syllable's pointed spelling: played instead of the letter.
+    property string word
+    // What a screen reader calls the button for the word (Sound.wordButtonName).
+    property string wordName
+    // Whether the key A presses it: on for a page's one main button.
+    property bool shortcutEnabled: true
     // False where the name is the question: a screen reader then hears the
     // button without the letter's name.
     property bool namesLetter: true
@@ -25,18 +33,18 @@ CourseButton {
         text: speaker.text
     }
 
-    visible: letter !== "" && Sound.on
+    visible: (letter !== "" || word !== "") && Sound.on
     text: Sound.buttonText
     // A finger's height on phones, a mouse's on desktops.
     implicitHeight: Math.max(implicitContentHeight + topPadding + bottomPadding, Layout.desktop ? 24 : 44)
     leftPadding: fontSize * 0.8
     rightPadding: compact ? fontSize * 0.8 : fontSize
-    Accessible.name: namesLetter ? Sound.buttonName(letter) : text
-    onClicked: Sound.play(letter)
+    Accessible.name: word !== "" ? (wordName !== "" ? wordName : text) : namesLetter ? Sound.buttonName(letter) : text
+    onClicked: word !== "" ? Sound.playWord(word) : Sound.play(letter)
 
     Shortcut {
         sequence: "A"
-        enabled: speaker.visible && speaker.enabled
+        enabled: speaker.shortcutEnabled && speaker.visible && speaker.enabled
         onActivated: speaker.clicked()
     }
 

@@ -2,12 +2,16 @@
 
 #include "assets.h"
 #include "audio/clip_player.h"
+#include "game/vowel_signs.h"
+#include "game/word_list.h"
 #include "globals/hebrew.h"
 #include "globals/pronunciation.h"
 #include "platform/korvalin_error.h"
 #include "platform/platform.h"
 #include "platform/tasks.h"
 #include "record/learner_record.h"
+
+#include <algorithm>
 
 SoundService::SoundService(QObject *parent) : QObject(parent)
 {
@@ -52,8 +56,10 @@ void SoundService::settingRead(bool on)
         m_on = on;
         emit onChanged();
     }
-    if (!m_waiting.isEmpty())
-        play(std::exchange(m_waiting, QString()));
+    if (!m_waiting.isEmpty()) {
+        const QString waiting = std::exchange(m_waiting, QString());
+        m_waitingWord ? playWord(waiting) : play(waiting);
+    }
 }
 
 void SoundService::setOn(bool on)
@@ -80,17 +86,56 @@ QUrl SoundService::clipUrl(const QString &letter)
     return path.isEmpty() ? QUrl() : Assets::url(path);
 }
 
+QString SoundService::wordButtonName(const QString &transcription)
+{
+    return QStringLiteral("Wort „%1“ anhören").arg(transcription);
+}
+
+QString SoundService::syllableButtonName(const QString &transcription)
+{
+    return QStringLiteral("Silbe „%1“ anhören").arg(transcription);
+}
+
+QUrl SoundService::wordClipUrl(const QString &pointed)
+{
+    const QString path = Pronunciation::wordClipPath(pointed);
+    return path.isEmpty() ? QUrl() : Assets::url(path);
+}
+
 void SoundService::play(const QString &letter)
 {
     if (letter.size() != 1 || !Hebrew::letters.contains(letter))
         return;
     if (!m_known) {
         m_waiting = letter;
+        m_waitingWord = false;
         return;
     }
-    if (!m_on)
+    if (m_on)
+        playClip(Pronunciation::clipPath(letter), letter, {});
+}
+
+void SoundService::playWord(const QString &pointed)
+{
+    // Only the course's own texts: their clips are the ones the build made.
+    const auto &words = WordList::course();
+    const auto &signs = VowelSigns::course();
+    if (pointed.isEmpty()
+        || (std::none_of(words.cbegin(), words.cend(), [&](const Word &w) { return w.pointed == pointed; })
+            && std::none_of(signs.cbegin(), signs.cend(), [&](const VowelSign &s) { return s.example == pointed; })))
         return;
-    const QByteArray pcm = clipOf(letter);
+    if (!m_known) {
+        m_waiting = pointed;
+        m_waitingWord = true;
+        return;
+    }
+    if (m_on)
+        playClip(Pronunciation::wordClipPath(pointed), {}, pointed);
+}
+
+void SoundService::playClip(const QString &path, const QString &letter, const QString &word)
+{
+    const QByteArray pcm = clipOf(path);
     if (pcm.isEmpty())
         return;
     if (!m_player) {
@@ -100,25 +145,25 @@ void SoundService::play(const QString &letter)
     // Without a sound output the press is silent; the next one tries again.
     m_player->play(pcm);
     m_lastLetter = letter;
-    m_lastSource = clipUrl(letter);
+    m_lastWord = word;
+    m_lastSource = Assets::url(path);
     ++m_playCount;
     emit played();
 }
 
 bool SoundService::playing() const { return m_player && m_player->playing(); }
 
-QByteArray SoundService::clipOf(const QString &letter)
+QByteArray SoundService::clipOf(const QString &path)
 {
-    auto known = m_clips.constFind(letter);
+    auto known = m_clips.constFind(path);
     if (known != m_clips.cend())
         return *known;
     QByteArray pcm;
     try {
-        pcm = ClipPlayer::pcmOfWav(Platform::readAsset(QStringLiteral("assets/") + Pronunciation::clipPath(letter)))
-                  .value_or(QByteArray());
+        pcm = ClipPlayer::pcmOfWav(Platform::readAsset(QStringLiteral("assets/") + path)).value_or(QByteArray());
     } catch (const KorvalinError &) {
-        // A clip missing from the installation: that letter stays silent.
+        // A clip missing from the installation: that letter or word stays silent.
     }
-    m_clips.insert(letter, pcm);
+    m_clips.insert(path, pcm);
     return pcm;
 }

@@ -11,10 +11,10 @@
 class ClipPlayer;
 class LearnerRecord;
 
-// The letters' spoken names, for every page: whether sound is on ("Ton", kept
-// in the learner's record) and playing a letter's clip. The sound server is
-// first contacted when the first clip is wanted; each letter's clip is read
-// once and kept. Every press plays the name from its start, also during
+// What the course speaks, for every page: whether sound is on ("Ton", kept in
+// the learner's record), and playing a letter's name, a word of the list or a
+// vowel sign's example syllable. The sound server is first contacted when the
+// first clip is wanted; each clip is read when it is first wanted and kept. Every press plays the name from its start, also during
 // playback and after the sound server went away and came back (clip_player.h).
 class SoundService : public QObject
 {
@@ -24,8 +24,10 @@ class SoundService : public QObject
 
     // "Ton". True until the record says otherwise.
     Q_PROPERTY(bool on READ on WRITE setOn NOTIFY onChanged)
-    // The letter asked for last, and how many clips were started (tests).
+    // The letter or the word asked for last (the other one empty), and how
+    // many clips were started (tests).
     Q_PROPERTY(QString lastLetter READ lastLetter NOTIFY played)
+    Q_PROPERTY(QString lastWord READ lastWord NOTIFY played)
     Q_PROPERTY(QUrl lastSource READ lastSource NOTIFY played)
     Q_PROPERTY(int playCount READ playCount NOTIFY played)
     // A clip is being played.
@@ -41,6 +43,7 @@ public:
     bool on() const { return m_on; }
     void setOn(bool on);
     QString lastLetter() const { return m_lastLetter; }
+    QString lastWord() const { return m_lastWord; }
     QUrl lastSource() const { return m_lastSource; }
     int playCount() const { return m_playCount; }
     bool playing() const;
@@ -53,6 +56,16 @@ public:
     Q_INVOKABLE static QString buttonName(const QString &letter);
     Q_INVOKABLE static QUrl clipUrl(const QString &letter);
 
+    // Plays a word of the list or a vowel sign's example syllable, by its
+    // pointed spelling, like a letter; nothing for any other text.
+    Q_INVOKABLE void playWord(const QString &pointed);
+    // What a screen reader calls a word's button: "Wort „dag“ anhören", and
+    // a syllable's: "Silbe „ba“ anhören".
+    Q_INVOKABLE static QString wordButtonName(const QString &transcription);
+    Q_INVOKABLE static QString syllableButtonName(const QString &transcription);
+    // The clip's address for a spelling (whether or not it is one of ours).
+    Q_INVOKABLE static QUrl wordClipUrl(const QString &pointed);
+
 signals:
     void onChanged();
     void played();
@@ -62,17 +75,21 @@ private:
     LearnerRecord &record() const;
     void readSetting();
     void settingRead(bool on);
-    // The letter's samples; empty when its clip cannot be read.
-    QByteArray clipOf(const QString &letter);
+    // Plays the clip at `path` (under the asset folder) for `letter` or `word`.
+    void playClip(const QString &path, const QString &letter, const QString &word);
+    // The clip's samples; empty when it cannot be read.
+    QByteArray clipOf(const QString &path);
 
     QPointer<LearnerRecord> m_record;
     bool m_on = true;
     bool m_known = false;   // "Ton" has been read from the record
-    QString m_waiting;      // asked for before that
+    QString m_waiting;      // asked for before that: a letter, or a word
+    bool m_waitingWord = false;
     quint64 m_reading = 0;
-    QHash<QString, QByteArray> m_clips;
+    QHash<QString, QByteArray> m_clips; // by path
     ClipPlayer *m_player = nullptr;
     QString m_lastLetter;
+    QString m_lastWord;
     QUrl m_lastSource;
     int m_playCount = 0;
 };

@@ -6,7 +6,8 @@ import Korvalin
 
 // "Wörter" through the real pages: the levels overview and a letter's view
 // open it; the words of a lesson the learner has reached are marked; keys
-// move through the list and leave the page.
+// move through the list and leave the page; every row's speaker speaks its
+// word or syllable. (The tests play to no sound server.)
 TestCase {
     id: testCase
     name: "Words"
@@ -23,8 +24,12 @@ TestCase {
         }
     }
 
-    // Later test files expect the empty record they started with.
+    function init() {
+        Sound.on = true
+    }
+    // Later test files expect the empty record they started with, and sound on.
     function cleanup() {
+        Sound.on = true
         verify(probe.resetRecord())
     }
 
@@ -119,6 +124,45 @@ TestCase {
         compare(frame.stack.currentItem.objectName, "LetterProgressScreen")
     }
 
+    // A row's speaker by mouse and by a screen reader's "Press"; the key A
+    // speaks the current row's word, once: no other row's button takes it.
+    function test_aRowsSpeakerSpeaksItsWord() {
+        const frame = openFrame()
+        frame.stack.openRoute("/words", StackView.Immediate)
+        const page = readPage(frame)
+        const list = Items.one(page, "wordList")
+        const words = page.state.words
+        const speakers = Items.descendants(list, "wordSpeaker")
+        verify(speakers.length > 3, speakers.length)
+        const second = list.itemAtIndex(1)
+        const speaker = Items.one(second, "wordSpeaker")
+        compare(speaker.Accessible.name, "Wort „" + words[1].transcription + "“ anhören")
+        verify(Items.within(speaker, second))
+        const count = Sound.playCount
+        mouseClick(speaker)
+        // The first press may come before "Ton" is read from the record.
+        tryCompare(Sound, "playCount", count + 1)
+        compare(Sound.lastWord, words[1].pointed)
+        compare(Sound.lastSource, Sound.wordClipUrl(words[1].pointed))
+        verify(probe.accessibleAction(speaker, "Press"))
+        compare(Sound.playCount, count + 2)
+
+        verify(list.activeFocus)
+        keyClick(Qt.Key_A)
+        compare(Sound.playCount, count + 3)
+        compare(Sound.lastWord, words[list.currentIndex].pointed)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_A)
+        compare(Sound.playCount, count + 4)
+        compare(Sound.lastWord, words[list.currentIndex].pointed)
+
+        // Sound off: no speaker, and the key A is silent.
+        Sound.on = false
+        compare(Items.descendants(list, "wordSpeaker").length, 0)
+        keyClick(Qt.Key_A)
+        compare(Sound.playCount, count + 4)
+    }
+
     // The page of the vowel signs, from the word list's button; a screen
     // reader hears each sign whole.
     function test_theVowelSignsPage() {
@@ -132,6 +176,20 @@ TestCase {
         const rows = Items.descendants(vowels, "vowelSign")
         compare(rows.length, 13)
         compare(rows[0].Accessible.name, "Kamatz: a wie in „Vater“, gelesen ba")
+
+        // Each row's speaker speaks its syllable; none takes the key A.
+        const speakers = Items.descendants(vowels, "syllableSpeaker")
+        compare(speakers.length, 13)
+        const zere = Items.one(rows[2], "syllableSpeaker")
+        compare(rows[2].sign.name, "Zere")
+        compare(zere.Accessible.name, "Silbe „be“ anhören")
+        const count = Sound.playCount
+        mouseClick(zere)
+        tryCompare(Sound, "playCount", count + 1)
+        compare(Sound.lastWord, "בֵּ")
+        compare(Sound.lastSource, Sound.wordClipUrl("בֵּ"))
+        keyClick(Qt.Key_A)
+        compare(Sound.playCount, count + 1)
         keyClick(Qt.Key_Escape)
         tryCompare(frame.stack, "busy", false)
         compare(frame.stack.currentItem, page)

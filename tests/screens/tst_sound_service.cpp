@@ -1,6 +1,7 @@
 // The sound service's setting "Ton": on by default, kept in the learner's
 // record, and while off no clip is asked for; every letter's clip is one the
-// player takes, and anything else is refused rather than played as noise.
+// player takes, and anything else is refused rather than played as noise; a
+// word or an example syllable plays its clip, any other text nothing.
 #include "support/fixture.h"
 
 #include "globals/hebrew.h"
@@ -103,11 +104,63 @@ private slots:
         QCOMPARE(pcm ? int(pcm->size() / 2) : -1, samples);
     }
 
+    // A word of the list and a vowel sign's example syllable play their own
+    // clip, read when first wanted; any other text plays nothing.
+    void playWord_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("plays");
+        QTest::newRow("word") << QStringLiteral("דָּג") << true;
+        QTest::newRow("two words") << QStringLiteral("בֹּקֶר טוֹב") << true;
+        QTest::newRow("syllable") << QStringLiteral("בּוּ") << true;
+        QTest::newRow("the Dagesch's three syllables") << QStringLiteral("בָּ כָּ פָּ") << true;
+        QTest::newRow("plain spelling of a word") << QStringLiteral("דג") << false;
+        QTest::newRow("not in the list") << QStringLiteral("דָּגִים") << false;
+        QTest::newRow("a letter") << QStringLiteral("א") << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+
+    void playWord()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, plays);
+        LearnerRecord record(dir.filePath(QTest::currentDataTag() + QStringLiteral(".db")));
+        SoundService sound;
+        sound.setRecord(&record);
+        // A letter first: once it has played, "Ton" is known.
+        sound.play(QStringLiteral("ב"));
+        QTRY_COMPARE(sound.playCount(), 1);
+        sound.playWord(text);
+        QCOMPARE(sound.playCount(), plays ? 2 : 1);
+        QCOMPARE(sound.lastWord(), plays ? text : QString());
+        QCOMPARE(sound.lastLetter(), plays ? QString() : QStringLiteral("ב"));
+        QCOMPARE(sound.lastSource(), plays ? SoundService::wordClipUrl(text) : SoundService::clipUrl(QStringLiteral("ב")));
+        if (plays) {
+            QVERIFY(sound.lastSource().toString().contains(QStringLiteral("/sounds/words/")));
+            sound.setOn(false);
+            sound.playWord(text);
+            QCOMPARE(sound.playCount(), 2);
+        }
+    }
+
+    // Asked for before "Ton" is read from the record, the word plays once it is.
+    void aWordAskedForEarlyPlaysOnceTonIsKnown()
+    {
+        LearnerRecord record(dir.filePath("early.db"));
+        SoundService sound;
+        sound.setRecord(&record);
+        sound.playWord(QStringLiteral("גַּג"));
+        QTRY_COMPARE(sound.playCount(), 1);
+        QCOMPARE(sound.lastWord(), QStringLiteral("גַּג"));
+    }
+
     void namesAndClips()
     {
         QCOMPARE(SoundService::buttonName(QStringLiteral("ש")), QStringLiteral("Aussprache von Schin anhören"));
         QVERIFY(SoundService::clipUrl(QStringLiteral("ש")).toString().endsWith(QStringLiteral("sounds/05e9.wav")));
         QVERIFY(SoundService::clipUrl(QStringLiteral("ab")).isEmpty());
+        QCOMPARE(SoundService::wordButtonName(QStringLiteral("dag")), QStringLiteral("Wort „dag“ anhören"));
+        QCOMPARE(SoundService::syllableButtonName(QStringLiteral("ba")), QStringLiteral("Silbe „ba“ anhören"));
     }
 };
 

@@ -5,6 +5,11 @@
 // the recording holds CLIP_NAME whole from its first sound: its onset (the
 // first 50 ms of sound) lies inside the recording and matches on its own.
 //
+// korvalin-sound-match --whole RECORDING.wav CLIP.wav
+// Passes when the clip matches the recording above 0.9 and, at that lag, its
+// first and its last 50 ms of sound each match on their own above 0.9: the
+// recording holds it whole, to its end.
+//
 // korvalin-sound-match --onsets RECORDING.wav CLIP.wav PRESSES LAUNCHED STOPPED
 // Finds every start of CLIP in the recording (its first 50 ms of sound
 // matching above 0.9) and pairs them with the presses: PRESSES is a file of
@@ -256,6 +261,38 @@ int onsetsMain(const QString &recording, const QString &clipPath, const QString 
     std::printf(ok ? "PASS\n" : "FAIL\n");
     return ok ? 0 : 1;
 }
+int wholeMain(const QString &recording, const QString &clipPath)
+{
+    int recRate = 0, clipRate = 0;
+    const auto rec = readWav(recording, recRate);
+    const auto clip = readWav(clipPath, clipRate);
+    if (!rec || rec->empty() || !clip || clip->empty() || clipRate != recRate) {
+        std::printf("FAIL: the recording or the clip is unreadable, empty or at another rate\n");
+        return 1;
+    }
+    const Match m = bestMatch(*rec, *clip);
+    const auto loud = [](double s) { return std::abs(s) > 100; };
+    const long first = long(std::find_if(clip->begin(), clip->end(), loud) - clip->begin());
+    const long last = long(clip->rend() - std::find_if(clip->rbegin(), clip->rend(), loud)); // one past
+    const long slice = recRate / 20;
+    const double start = scoreAt(*rec, *clip, m.lag, first, std::min(last, first + slice));
+    const double end = scoreAt(*rec, *clip, m.lag, std::max(first, last - slice), last);
+    std::printf("the clip matches at %.3f, %+.3f s into the recording; its first 50 ms of sound at %.3f, "
+                "its last at %.3f\n", m.score, double(m.lag) / recRate, start, end);
+    bool ok = m.score > 0.9;
+    if (!ok)
+        std::printf("FAIL: the clip matches at %.3f, not above 0.9\n", m.score);
+    if (m.lag + first < 0 || start <= 0.9) {
+        std::printf("FAIL: the recording lacks the start of the sound\n");
+        ok = false;
+    }
+    if (m.lag + last > long(rec->size()) || end <= 0.9) {
+        std::printf("FAIL: the recording lacks the end of the sound\n");
+        ok = false;
+    }
+    std::printf(ok ? "PASS\n" : "FAIL\n");
+    return ok ? 0 : 1;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -265,8 +302,11 @@ int main(int argc, char **argv)
         return onsetsMain(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                           QString::fromLocal8Bit(argv[4]), QString::fromLocal8Bit(argv[5]).toDouble(),
                           QString::fromLocal8Bit(argv[6]).toDouble());
+    if (argc == 4 && qstrcmp(argv[1], "--whole") == 0)
+        return wholeMain(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     if (argc != 4) {
         std::fprintf(stderr, "usage: korvalin-sound-match RECORDING.wav CLIP_DIR CLIP_NAME\n"
+                             "       korvalin-sound-match --whole RECORDING.wav CLIP.wav\n"
                              "       korvalin-sound-match --onsets RECORDING.wav CLIP.wav PRESSES LAUNCHED STOPPED\n");
         return 2;
     }

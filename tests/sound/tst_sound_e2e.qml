@@ -5,7 +5,8 @@ import Korvalin
 import "../qml/items.js" as Items
 
 // The real program's card detail: its speaker button pressed, once for
-// Lamed, many times for Dalet, and around a restart of the sound server.
+// Lamed, many times for Dalet, and around a restart of the sound server;
+// and the word list's first word pressed once.
 // Run by tests/sound/sound-e2e with a sound server that records the output,
 // and without one; either way the page goes on as before and shows no error.
 // Each press is logged as "korvalin-press <ms since the epoch>", so that the
@@ -87,6 +88,27 @@ TestCase {
         wait(1600)
         compare(Sound.lastLetter, "ד")
         verifyStillStanding(frame, detail)
+    }
+
+    // The word list's first word, its speaker pressed once; the clip's file
+    // is logged as "korvalin-clip <name>" for the script to compare.
+    function test_aWordIsHeardWhole() {
+        const frame = createTemporaryObject(frameComponent, testCase)
+        frame.forceActiveFocus()
+        tryCompare(frame.stack, "busy", false)
+        const page = frame.stack.openRoute("/words")
+        tryCompare(frame.stack, "busy", false)
+        tryCompare(page.state, "loading", false)
+        const row = Items.one(page, "wordList").itemAtIndex(0)
+        const before = Sound.playCount
+        mouseClick(Items.one(row, "wordSpeaker"))
+        tryCompare(Sound, "playCount", before + 1)
+        compare(Sound.lastWord, page.state.words[0].pointed)
+        console.log("korvalin-clip " + Sound.lastSource.toString().split("/").pop())
+        for (let t = 0; t < 1500 && Sound.playing; t += 50)
+            wait(50)
+        wait(1600)
+        compare(frame.stack.currentItem, page)
     }
 
     // Dalet pressed, then the script stops the sound server and starts it

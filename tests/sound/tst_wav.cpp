@@ -1,11 +1,15 @@
 // The WAV reader that makes the clips and reads the sound tests' recordings:
 // the files it takes, and the damaged ones it refuses rather than reading
-// past their end or taking noise for samples.
+// past their end or taking noise for samples; and the resampler the clips
+// go through.
 #include "wav.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+
+#include <cmath>
+#include <numbers>
 
 namespace {
 QByteArray le32(quint32 v)
@@ -126,6 +130,47 @@ private slots:
         QCOMPARE(back->rate, clip.rate);
         QCOMPARE(back->samples, clip.samples);
         QVERIFY(!wav::read(dir.filePath(QStringLiteral("missing.wav"))));
+    }
+
+    // A tone below the new rate's Nyquist frequency keeps its pitch and
+    // loudness, one above it is filtered out; the length follows the rates.
+    void resamples_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<double>("hertz");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("espeak-ng's rate, speech") << 22050 << 16000 << 1000.0 << true;
+        QTest::newRow("espeak-ng's rate, above 8 kHz") << 22050 << 16000 << 9500.0 << false;
+        QTest::newRow("up, from 8 kHz") << 8000 << 16000 << 440.0 << true;
+    }
+    void resamples()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(double, hertz);
+        QFETCH(bool, kept);
+        const auto tone = [](int rate, double hertz, qsizetype n) {
+            wav::Clip c{rate, {}};
+            for (qsizetype i = 0; i < n; ++i)
+                c.samples.append(qint16(std::lround(10000 * std::sin(2 * std::numbers::pi * hertz * double(i) / rate))));
+            return c;
+        };
+        const wav::Clip in = tone(from, hertz, from); // one second
+        const wav::Clip out = wav::resampled(in, to);
+        QCOMPARE(out.rate, to);
+        QCOMPARE(out.samples.size(), qsizetype((from - 1) * qint64(to) / from) + 1);
+        // Away from the ends, where the filter lacks its neighbours.
+        double worst = 0, loudest = 0;
+        const wav::Clip ideal = tone(to, hertz, out.samples.size());
+        for (qsizetype i = to / 10; i < out.samples.size() - to / 10; ++i) {
+            worst = std::max(worst, std::abs(double(out.samples[i] - ideal.samples[i])));
+            loudest = std::max(loudest, std::abs(double(out.samples[i])));
+        }
+        if (kept)
+            QVERIFY2(worst < 150, qPrintable(QString::number(worst))); // 1.5 % of the tone
+        else
+            QVERIFY2(loudest < 300, qPrintable(QString::number(loudest)));
     }
 };
 

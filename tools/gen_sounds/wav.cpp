@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <numeric>
+#include <vector>
 
 namespace wav {
 
@@ -119,25 +121,43 @@ Clip resampled(const Clip &clip, int rate)
 {
     if (clip.rate == rate || clip.samples.isEmpty())
         return {rate, clip.samples};
-    const double step = double(clip.rate) / rate;
+    // Output sample n lies at input position n * p / q = k + r / q: the filter
+    // depends only on the phase r, so its weights are computed once per phase
+    // (q is 320 from espeak-ng's 22 050 Hz), not once per sample.
+    const int g = std::gcd(clip.rate, rate);
+    const qint64 p = clip.rate / g, q = rate / g;
     // Cut off below the lower Nyquist frequency; Hann window of 2 * taps points.
     const double cutoff = 0.95 * std::min(1.0, double(rate) / clip.rate);
     constexpr int taps = 24;
-    const qsizetype outCount = qsizetype(std::floor((clip.samples.size() - 1) / step)) + 1;
+    const double reach = taps / cutoff;
+    const int half = int(std::ceil(reach));
+    const int width = 2 * half + 2; // offsets -half .. half + 1 from k
+    std::vector<double> weights(size_t(q) * size_t(width));
+    for (qint64 r = 0; r < q; ++r) {
+        const double frac = double(r) / double(q);
+        for (int j = 0; j < width; ++j) {
+            const double d = (j - half) - frac; // input sample minus position
+            double w = 0;
+            if (std::abs(d) <= reach) {
+                const double x = d * cutoff;
+                const double sinc = x == 0 ? 1.0 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
+                w = cutoff * sinc * (0.5 + 0.5 * std::cos(std::numbers::pi * x / taps));
+            }
+            weights[size_t(r) * size_t(width) + size_t(j)] = w;
+        }
+    }
+    const qsizetype last = clip.samples.size() - 1;
+    const qsizetype outCount = qsizetype(last * q / p) + 1;
     Clip out{rate, {}};
     out.samples.reserve(outCount);
-    const double reach = taps / cutoff;
     for (qsizetype n = 0; n < outCount; ++n) {
-        const double centre = n * step;
-        const qsizetype from = std::max<qsizetype>(0, qsizetype(std::ceil(centre - reach)));
-        const qsizetype to = std::min<qsizetype>(clip.samples.size() - 1, qsizetype(std::floor(centre + reach)));
+        const qsizetype k = qsizetype(n * p / q);
+        const qint64 r = n * p % q;
+        const double *w = weights.data() + size_t(r) * size_t(width);
+        const qsizetype from = std::max<qsizetype>(0, k - half), to = std::min<qsizetype>(last, k + half + 1);
         double acc = 0;
-        for (qsizetype i = from; i <= to; ++i) {
-            const double x = (i - centre) * cutoff;
-            const double sinc = x == 0 ? 1.0 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
-            const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * x / taps);
-            acc += clip.samples.at(i) * cutoff * sinc * window;
-        }
+        for (qsizetype i = from; i <= to; ++i)
+            acc += clip.samples.at(i) * w[i - k + half];
         out.samples.append(qint16(std::clamp<long>(std::lround(acc), -32768, 32767)));
     }
     return out;

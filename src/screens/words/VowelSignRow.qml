@@ -2,14 +2,15 @@ import QtQuick
 import Korvalin
 
 // One sign: its syllable large in the course's Hebrew font on the right,
-// as it is read; its name, what it says and the syllable's reading beside.
+// as it is read, beside its speaker; its name, what it says and the
+// syllable's reading on the left.
 Item {
     id: row
 
     required property var sign
     required property real textSize
 
-    implicitHeight: Math.max(example.implicitHeight, words.implicitHeight) + 12
+    implicitHeight: Math.max(example.implicitHeight, words.implicitHeight, speaker.implicitHeight) + 12
     Accessible.role: Accessible.StaticText
     Accessible.name: sign.name + ": " + sign.sound + ", gelesen " + sign.transcription
 
@@ -52,12 +53,25 @@ Item {
     }
     Text {
         id: example
-        anchors.right: parent.right
-        anchors.rightMargin: 16
+        anchors.right: speaker.left
+        anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
         text: row.sign.example
         color: Theme.text
         font.family: Theme.ezra
         font.pixelSize: row.textSize * 2.6
+    }
+    SpeakerButton {
+        id: speaker
+        objectName: "syllableSpeaker"
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        word: row.sign.example
+        wordName: Sound.syllableButtonName(row.sign.transcription)
+        compact: true
+        fontSize: Layout.desktop ? row.textSize : row.textSize * 1.3
+        // Thirteen on the page: Tab reaches each, the key A none.
+        shortcutEnabled: false
     }
 }

@@ -2,7 +2,8 @@ import QtQuick
 import Korvalin
 
 // One word: pointed, in the course's Hebrew font, on the right as it is
-// read; its meaning and transcription on the left; a mark when readable.
+// read, beside its speaker; its meaning and transcription on the left; a
+// mark when readable. The key A speaks the current row's word.
 Item {
     id: row
 
@@ -12,7 +13,7 @@ Item {
 
     signal pressed()
 
-    implicitHeight: Math.max(hebrew.implicitHeight, meaning.implicitHeight) + 10
+    implicitHeight: Math.max(hebrew.implicitHeight, meaning.implicitHeight, speaker.implicitHeight) + (Layout.desktop ? 10 : 14)
     Accessible.role: Accessible.ListItem
     Accessible.name: word.german + ", gelesen " + word.transcription + (word.readable ? ", lesbar" : "")
 
@@ -34,8 +35,9 @@ Item {
     Column {
         id: meaning
         anchors.left: mark.right
-        anchors.right: hebrew.left
-        anchors.rightMargin: 12
+        // Clear of the Hebrew's lines, which may be narrower than its box.
+        anchors.right: hebrew.right
+        anchors.rightMargin: hebrew.contentWidth + 12
         anchors.verticalCenter: parent.verticalCenter
         Text {
             width: parent.width
@@ -56,13 +58,31 @@ Item {
     }
     Text {
         id: hebrew
-        anchors.right: parent.right
-        anchors.rightMargin: 12
+        anchors.right: speaker.left
+        anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter
+        // A long entry wraps between its words rather than crowd out the meaning.
+        width: Math.min(implicitWidth, row.width * 0.45)
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignRight
         text: row.word.pointed
         color: Theme.text
         font.family: Theme.ezra
         font.pixelSize: row.textSize * 2
+    }
+    SpeakerButton {
+        id: speaker
+        objectName: "wordSpeaker"
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        word: row.word.pointed
+        wordName: Sound.wordButtonName(row.word.transcription)
+        compact: true
+        fontSize: Layout.desktop ? row.textSize : row.textSize * 1.3
+        // A tap is the button's; keys reach the word through the list.
+        focusPolicy: Qt.NoFocus
+        shortcutEnabled: row.current
     }
     TapHandler {
         onTapped: row.pressed()
