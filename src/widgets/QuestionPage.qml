@@ -9,7 +9,7 @@ import Korvalin
 // weiter() go to its state, which hands back the chips and what is enabled.
 // Keys: 1-9 pick the chip at that place, arrows and Tab walk the chips,
 // Return, Enter and Space pick the focused chip or press "Weiter"; A plays
-// the task's letter once it may be heard (SpeakerButton).
+// the task's letter or word once it may be heard (SpeakerButton).
 FocusScope {
     id: shell
 
@@ -32,6 +32,9 @@ FocusScope {
     // speaker button; it shows while `spokenLetter` names a letter.
     property bool speaks: false
     property alias spokenLetter: speaker.letter
+    // A word to hear instead, and the button's name for a screen reader.
+    property alias spokenWord: speaker.word
+    property alias spokenWordName: speaker.wordName
     // False while the heard name is the question (SpeakerButton.namesLetter).
     property alias speakerNamesLetter: speaker.namesLetter
     property bool desktop: Layout.desktop

@@ -215,6 +215,8 @@ TestCase {
             compare(page.drillState.progressText, "Wort " + (n + 1) + " / 10")
             verify(Items.one(page, "drillWord").text !== "")
             compare(status.Accessible.name, "")
+            // Read, not heard, before the pick.
+            compare(Items.descendants(page, "speakerButton").length, 0)
             compare(Items.one(page, "drillAnswer").text, "")
             const chips = Items.chipsOf(page)
             compare(chips.length, 4)
@@ -229,6 +231,11 @@ TestCase {
             verify(status.Accessible.name.startsWith("Richtig") || status.Accessible.name.startsWith("Falsch"),
                    status.Accessible.name)
             right += status.Accessible.name.startsWith("Richtig") ? 1 : 0
+            // Heard once answered, and the speaker plays it again.
+            tryCompare(Sound, "lastWord", Items.one(page, "drillWord").text)
+            const plays = Sound.playCount
+            keyClick(Qt.Key_A)
+            compare(Sound.playCount, plays + 1)
             verify(Items.one(page, "drillAnswer").text.indexOf(" – ") > 0)
             if (n % 2 === 0)
                 keyClick(Qt.Key_Return)
@@ -259,7 +266,12 @@ TestCase {
         tryVerify(() => page.drillState.view === WordDrillState.Question)
         compare(Items.one(page, "drillTitle").text, "Wörter hören: Lektion 1")
         compare(Items.descendants(page, "drillWord")[0].text, "")
+        // Heard at once: the task itself, named without giving it away.
+        const heard = Sound.lastWord
+        verify(heard !== "")
+        compare(Items.one(page, "speakerButton").Accessible.name, "Wort anhören")
         mouseClick(Items.chipsOf(page)[0])
+        compare(Items.one(page, "drillWord").text, heard)
         verify(Items.one(page, "drillWord").text !== "")
     }
 }

@@ -18,6 +18,7 @@ QuestionPage {
     speaks: true
     spokenLetter: boxState.spokenLetter
     speakerNamesLetter: boxState.speakerNamesLetter
+    spokenWord: boxState.spokenWord
     // The compartments take two lines above the back button.
     bottomSpace: 72
     onPicked: (index) => boxState.pick(index)
@@ -28,6 +29,7 @@ QuestionPage {
     Connections {
         target: view.boxState
         function onSpeak(letter) { Sound.play(letter) }
+        function onSpeakWord(pointed) { Sound.playWord(pointed) }
     }
 
     Text {

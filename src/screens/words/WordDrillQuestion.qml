@@ -17,8 +17,16 @@ QuestionPage {
     weiterEnabled: drillState.hasSelected
     progressText: drillState.progressText
     verdictText: drillState.verdictText
+    speaks: true
+    spokenWord: drillState.spokenWord
+    spokenWordName: drillState.spokenName
     onPicked: (index) => drillState.pick(index)
     onWeiter: drillState.weiter()
+
+    Connections {
+        target: view.drillState
+        function onSpeak(pointed) { Sound.playWord(pointed) }
+    }
 
     Text {
         objectName: "drillTask"

@@ -4,6 +4,7 @@
 #include "globals/hebrew.h"
 #include "platform/tasks.h"
 #include "record/learner_record.h"
+#include "widgets/sound_service.h"
 
 WordDrillState::WordDrillState(QObject *parent)
     : QObject(parent), m_words(WordList::course()), m_random(RandomSource::system()),
@@ -184,7 +185,7 @@ QString WordDrillState::spokenName() const
     // Before the pick the transcription would give the answer away.
     if (m_view == View::Question)
         return QStringLiteral("Wort anhören");
-    return QStringLiteral("Wort „%1“ anhören").arg(w->transcription);
+    return SoundService::wordButtonName(w->transcription);
 }
 
 QString WordDrillState::answerLine() const
