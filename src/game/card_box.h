@@ -26,13 +26,16 @@ public:
 
     // The aspect whose card plays a letter's name; the learner picks the letter.
     static inline const QString listening = QStringLiteral("aussprache");
+    // The aspect whose card names a letter; the learner writes it from memory.
+    static inline const QString writing = QStringLiteral("schreiben");
     // Every aspect the box asks, in its fixed order: a letter's meaning, its
-    // value, its name heard. Code that counts or lists aspects takes them
+    // value, its name heard, the letter written. Code that counts or lists aspects takes them
     // from here, so a new aspect needs no change there.
     static QStringList aspects();
-    // The aspects asked when none are named: those that need no sound.
+    // The aspects asked when none are named: those answered by a choice
+    // that needs no sound (meaning and value).
     static QStringList silentAspectKeys();
-    // "Bedeutung", "Wert", "Aussprache": how the pages name an aspect.
+    // "Bedeutung", "Wert", "Aussprache", "Schreiben": how the pages name an aspect.
     static QString aspectName(const QString &aspect);
 
     struct Key
