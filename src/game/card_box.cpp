@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-QStringList CardBox::aspects() { return {QStringLiteral("bedeutung"), QStringLiteral("zahl"), listening}; }
+QStringList CardBox::aspects() { return {QStringLiteral("bedeutung"), QStringLiteral("zahl"), listening, writing}; }
 
 QString CardBox::aspectName(const QString &aspect)
 {
@@ -16,6 +16,8 @@ QString CardBox::aspectName(const QString &aspect)
         return QStringLiteral("Bedeutung");
     if (aspect == listening)
         return QStringLiteral("Aussprache");
+    if (aspect == writing)
+        return QStringLiteral("Schreiben");
     return aspect.isEmpty() ? aspect : aspect.at(0).toUpper() + aspect.mid(1);
 }
 
@@ -215,5 +217,6 @@ QStringList CardBox::silentAspectKeys()
 {
     QStringList keys = aspects();
     keys.removeAll(listening);
+    keys.removeAll(writing);
     return keys;
 }

@@ -145,6 +145,14 @@ Page {
                 font.pixelSize: 14
                 color: "#424242"
             }
+            SelectionSwitch {
+                objectName: "rowSchreiben"
+                accent: page.active
+                visible: state.schreibenShown
+                text: state.schreibenLabel
+                on: state.schreibenSearched
+                onToggled: (on) => state.schreibenSearched = on
+            }
         }
         SelectionChoice {
             objectName: "radioExam"

@@ -85,6 +85,14 @@ void TrainingOrTestSelectionScreenState::setSoundOn(bool on)
     emit changed();
 }
 
+void TrainingOrTestSelectionScreenState::setSchreibenSearched(bool on)
+{
+    if (on == m_schreibenSearched)
+        return;
+    m_schreibenSearched = on;
+    emit changed();
+}
+
 QString TrainingOrTestSelectionScreenState::ausspracheNote() const
 {
     return m_soundOn ? QString() : QStringLiteral("Der Ton ist in den Optionen ausgeschaltet.");
@@ -99,6 +107,8 @@ QStringList TrainingOrTestSelectionScreenState::searchedAspectKeys() const
         keys.append(QStringLiteral("zahl"));
     if (cardBoxChosen() && ausspracheSearched())
         keys.append(CardBox::listening);
+    if (cardBoxChosen() && m_schreibenSearched)
+        keys.append(CardBox::writing);
     return keys;
 }
 
