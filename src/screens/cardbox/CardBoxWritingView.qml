@@ -19,8 +19,12 @@ FocusScope {
     readonly property real margin: desktop ? Math.max(16, 0.03 * h) : 12
     readonly property real fontSize: desktop ? Math.max(16, 0.03 * Math.min(h, 850)) : 16
     readonly property real panelWidth: Math.min(440, Math.max(260, width * 0.34))
-    readonly property real side: wide ? Math.max(120, Math.min(h - 2 * margin - 40, width - panelWidth - 3 * margin))
-                                      : Math.max(120, Math.min(width - 2 * margin, h - 330))
+    // The compartments' two lines in the lower right corner stay clear.
+    readonly property real progressRoom: desktop ? h * 0.09 + 8 : 44
+    readonly property real side: wide
+        ? Math.max(120, Math.min(h - 2 * margin - progressRoom, width - panelWidth - 3 * margin))
+        : Math.max(120, Math.min(width - 2 * margin,
+                                 h - header.height - buttons.height - progressRoom - 4 * margin))
     readonly property bool answered: boxState.view === CardBoxScreenState.Answered
 
     Connections {
@@ -50,23 +54,25 @@ FocusScope {
         event.accepted = true
     }
 
+    // Wide: the words and buttons left of the slate; upright: the words
+    // above it, the buttons below.
     WritingSlate {
         id: slate
         ink: view.boxState.ink
         areaName: "Schreibfläche: " + view.boxState.askedText
         x: view.wide ? view.width - view.margin - width : (view.width - width) / 2
-        y: view.wide ? (view.height - height) / 2 : view.margin + 40
+        y: view.wide ? view.margin : header.y + header.height + view.margin
         width: view.side
         height: view.side
     }
 
     Column {
-        id: panel
+        id: header
         objectName: "writingCardPanel"
         x: view.margin
-        y: view.wide ? view.margin : slate.y + slate.height + view.margin
+        y: view.margin
         width: view.wide ? slate.x - 2 * view.margin : view.width - 2 * view.margin
-        spacing: view.fontSize * 0.6
+        spacing: view.fontSize * 0.5
 
         Text {
             objectName: "cardBoxTitle"
@@ -110,48 +116,52 @@ FocusScope {
             Accessible.role: Accessible.AlertMessage
             Accessible.name: text
         }
-        Flow {
-            width: parent.width
-            spacing: view.fontSize * 0.5
-            CourseButton {
-                objectName: "clearButton"
-                visible: !view.answered
-                text: "Löschen"
-                fontSize: view.fontSize
-                enabled: view.boxState.ink.hasInk
-                onClicked: view.boxState.clearWriting()
-            }
-            CourseButton {
-                objectName: "checkButton"
-                visible: !view.answered
-                text: "Prüfen"
-                fontSize: view.fontSize
-                enabled: view.boxState.canCheckWriting
-                onClicked: { view.boxState.checkWriting(); view.followFocus() }
-            }
-            CourseButton {
-                objectName: "skipButton"
-                visible: !view.answered
-                text: "Weiß ich nicht"
-                fontSize: view.fontSize
-                onClicked: { view.boxState.skipWriting(); view.followFocus() }
-            }
-            CourseButton {
-                objectName: "demonstrateButton"
-                visible: view.answered
-                text: "Vormachen"
-                fontSize: view.fontSize
-                enabled: !slate.demonstrating
-                onClicked: slate.demonstrate()
-            }
-            CourseButton {
-                id: weiter
-                objectName: "weiterButton"
-                visible: view.answered
-                text: "Weiter"
-                fontSize: view.fontSize
-                onClicked: view.boxState.weiter()
-            }
+    }
+
+    Flow {
+        id: buttons
+        x: header.x
+        y: view.wide ? header.y + header.height + view.margin : slate.y + slate.height + view.margin
+        width: header.width
+        spacing: view.fontSize * 0.5
+        CourseButton {
+            objectName: "clearButton"
+            visible: !view.answered
+            text: "Löschen"
+            fontSize: view.fontSize
+            enabled: view.boxState.ink.hasInk
+            onClicked: view.boxState.clearWriting()
+        }
+        CourseButton {
+            objectName: "checkButton"
+            visible: !view.answered
+            text: "Prüfen"
+            fontSize: view.fontSize
+            enabled: view.boxState.canCheckWriting
+            onClicked: { view.boxState.checkWriting(); view.followFocus() }
+        }
+        CourseButton {
+            objectName: "skipButton"
+            visible: !view.answered
+            text: "Weiß ich nicht"
+            fontSize: view.fontSize
+            onClicked: { view.boxState.skipWriting(); view.followFocus() }
+        }
+        CourseButton {
+            objectName: "demonstrateButton"
+            visible: view.answered
+            text: "Vormachen"
+            fontSize: view.fontSize
+            enabled: !slate.demonstrating
+            onClicked: slate.demonstrate()
+        }
+        CourseButton {
+            id: weiter
+            objectName: "weiterButton"
+            visible: view.answered
+            text: "Weiter"
+            fontSize: view.fontSize
+            onClicked: view.boxState.weiter()
         }
     }
 
