@@ -6,7 +6,10 @@
 
 #include <algorithm>
 
-QStringList CardBox::aspects() { return {QStringLiteral("bedeutung"), QStringLiteral("zahl"), listening, words}; }
+QStringList CardBox::aspects()
+{
+    return {QStringLiteral("bedeutung"), QStringLiteral("zahl"), listening, writing, words};
+}
 
 QString CardBox::aspectName(const QString &aspect)
 {
@@ -18,6 +21,8 @@ QString CardBox::aspectName(const QString &aspect)
         return QStringLiteral("Aussprache");
     if (aspect == words)
         return QStringLiteral("Wörter");
+    if (aspect == writing)
+        return QStringLiteral("Schreiben");
     return aspect.isEmpty() ? aspect : aspect.at(0).toUpper() + aspect.mid(1);
 }
 

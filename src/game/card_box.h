@@ -26,16 +26,21 @@ public:
 
     // The aspect whose card plays a letter's name; the learner picks the letter.
     static inline const QString listening = QStringLiteral("aussprache");
+    // The aspect whose card names a letter; the learner writes it from memory.
+    static inline const QString writing = QStringLiteral("schreiben");
     // The aspect whose card shows a word of the lessons reached; the learner
     // picks its meaning.
     static inline const QString words = QStringLiteral("woerter");
     // Every aspect the box asks, in its fixed order: a letter's meaning, its
-    // value, its name heard, then the words. Code that counts or lists aspects takes them
-    // from here, so a new aspect needs no change there.
+    // value, its name heard, the letter written, then the words. Code that
+    // counts or lists aspects takes them from here, so a new aspect needs no
+    // change there.
     static QStringList aspects();
-    // The aspects asked when none are named: the letters' that need no sound.
+    // The aspects asked when none are named: the letters' that are answered
+    // by a choice that needs no sound (meaning and value).
     static QStringList silentAspectKeys();
-    // "Bedeutung", "Wert", "Aussprache", "Wörter": how the pages name an aspect.
+    // "Bedeutung", "Wert", "Aussprache", "Schreiben", "Wörter": how the pages
+    // name an aspect.
     static QString aspectName(const QString &aspect);
 
     struct Key

@@ -14,8 +14,9 @@ const QString kFinalMeaning = QStringLiteral("Endzeichen");
 
 QString valueOf(const AlephbetCol &row, const QString &aspect)
 {
-    // A heard name is answered with the letter itself.
-    if (aspect == CardBox::listening)
+    // A heard name is answered with the letter itself, and so is a letter
+    // to be written.
+    if (aspect == CardBox::listening || aspect == CardBox::writing)
         return row.hebrbuchstabe.value_or(QString());
     try {
         return row.toJson().value(getAlephbetDBColObj(aspect).name).toString();

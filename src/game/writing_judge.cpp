@@ -47,6 +47,13 @@ constexpr double strokeCountWeight = 0.015;
 // end to the nearest of the other letter's (in the unit box) adds at this
 // weight (smaller: ends count less).
 constexpr double endsWeight = 0.6;
+// $P ignores whether a stroke's end is joined to the rest of the letter or
+// stands free: ה's left leg stands off the roof, ח's meets it. Each end's
+// distance to the nearest other stroke (in the unit box, counted up to
+// maxEndGap) is compared with that of the other letter's nearest end, at
+// this weight (smaller: joins count less).
+constexpr double endGapWeight = 0.5;
+constexpr double maxEndGap = 0.3;
 // The asked letter, ranked first, must be at most this far (mean distance per
 // point in the unit box, plus the size term; larger: more lenient).
 constexpr double maxCloudDistance = 0.16;
@@ -154,12 +161,21 @@ Recogniser::Cloud cloud(const Strokes &strokes)
     for (QPointF &p : even)
         p = (p - centroid) / scale;
     std::vector<QPointF> ends;
-    for (const Stroke &s : strokes)
-        if (!s.isEmpty()) {
-            ends.push_back((s.first() - centroid) / scale);
-            ends.push_back((s.last() - centroid) / scale);
+    std::vector<double> gaps;
+    for (qsizetype k = 0; k < strokes.size(); ++k) {
+        const Stroke &s = strokes.at(k);
+        if (s.isEmpty())
+            continue;
+        for (const QPointF &end : {s.first(), s.last()}) {
+            ends.push_back((end - centroid) / scale);
+            double gap = maxEndGap;
+            for (qsizetype j = 0; j < strokes.size(); ++j)
+                if (j != k)
+                    gap = std::min(gap, distanceToLine(end, strokes.at(j)) / scale);
+            gaps.push_back(gap);
         }
-    return {even, ends, (maxX - minX) / em, (maxY - minY) / em, int(strokes.size())};
+    }
+    return {even, ends, gaps, (maxX - minX) / em, (maxY - minY) / em, int(strokes.size())};
 }
 
 // $P's greedy cloud match from one start, weighting early matches more; gives
@@ -223,6 +239,30 @@ double endsDistance(const Recogniser::Cloud &a, const Recogniser::Cloud &b)
         return x.empty() ? 0.0 : sum / double(x.size());
     };
     return (oneWay(a.ends, b.ends) + oneWay(b.ends, a.ends)) / 2;
+}
+
+// How differently the ends stand off the other strokes: each end against
+// the other letter's end nearest to it, both ways.
+double gapsDistance(const Recogniser::Cloud &a, const Recogniser::Cloud &b)
+{
+    auto oneWay = [](const Recogniser::Cloud &x, const Recogniser::Cloud &y) {
+        double sum = 0;
+        for (size_t i = 0; i < x.ends.size(); ++i) {
+            double nearest = std::numeric_limits<double>::max();
+            size_t at = 0;
+            for (size_t j = 0; j < y.ends.size(); ++j) {
+                const double d = std::hypot(x.ends[i].x() - y.ends[j].x(), x.ends[i].y() - y.ends[j].y());
+                if (d < nearest) {
+                    nearest = d;
+                    at = j;
+                }
+            }
+            if (!y.ends.empty())
+                sum += std::abs(x.gaps[i] - y.gaps[at]);
+        }
+        return x.ends.empty() ? 0.0 : sum / double(x.ends.size());
+    };
+    return (oneWay(a, b) + oneWay(b, a)) / 2;
 }
 
 double sizeDifference(const Recogniser::Cloud &a, const Recogniser::Cloud &b)
@@ -352,7 +392,8 @@ QList<Candidate> Recogniser::rank(const Strokes &attempt) const
     for (const auto &[letter, t] : m_templates) {
         const int strokes = std::min(2, std::abs(a.strokes - t.strokes));
         ranking.append({letter, greedyCloudMatch(a, t) + sizeWeight * sizeDifference(a, t)
-                                    + strokeCountWeight * strokes + endsWeight * endsDistance(a, t)});
+                                    + strokeCountWeight * strokes + endsWeight * endsDistance(a, t)
+                                    + endGapWeight * gapsDistance(a, t)});
     }
     std::sort(ranking.begin(), ranking.end(), [](const Candidate &x, const Candidate &y) {
         return x.distance != y.distance ? x.distance < y.distance : x.letter < y.letter;

@@ -68,6 +68,7 @@ public:
     {
         std::vector<QPointF> points;
         std::vector<QPointF> ends; // where the strokes start and end, scaled alike
+        std::vector<double> gaps;  // each end's distance to the nearest other stroke, scaled alike
         double width = 0, height = 0; // of the bounding box before scaling, in em
         int strokes = 0;
     };

@@ -115,6 +115,8 @@ QString LearnerRecord::rescue(const QString &keptAside)
         parts.append(counted(saved.cards, "Karte", "Karten"));
     if (saved.puzzles > 0)
         parts.append(counted(saved.puzzles, "Puzzle", "Puzzles"));
+    if (saved.writings > 0)
+        parts.append(counted(saved.writings, "Schreibversuch", "Schreibversuche"));
     if (saved.exams > 0)
         parts.append(counted(saved.exams, "Prüfung", "Prüfungen"));
     if (settingsSaved)
@@ -206,6 +208,11 @@ QCoro::Task<> LearnerRecord::addAnswer(AnswerEvent answer)
 QCoro::Task<> LearnerRecord::addPuzzleResult(PuzzleResult result)
 {
     co_await write([&](SqliteFile &f) { RecordQueries::addPuzzleResult(f, result, m_clock()); });
+}
+
+QCoro::Task<> LearnerRecord::addWritingResult(WritingResult result)
+{
+    co_await write([&](SqliteFile &f) { RecordQueries::addWritingResult(f, result, m_clock()); });
 }
 
 QCoro::Task<> LearnerRecord::saveCards(QList<CardBoxCard> cards)
@@ -302,6 +309,11 @@ QCoro::Task<QList<ExamResult>> LearnerRecord::lastExams(int count)
 QCoro::Task<QList<UnitResult>> LearnerRecord::bestUnitResults()
 {
     return readOrEmpty([](SqliteFile &f) { return RecordQueries::bestUnitResults(f); });
+}
+
+QCoro::Task<QList<WritingResult>> LearnerRecord::writingResults()
+{
+    return readOrEmpty([](SqliteFile &f) { return RecordQueries::writingResults(f); });
 }
 
 QCoro::Task<QList<PuzzleResult>> LearnerRecord::solvedPuzzles()

@@ -59,6 +59,7 @@ public:
     QCoro::Task<> addUnitResult(UnitResult result);
     QCoro::Task<> addAnswer(AnswerEvent answer);
     QCoro::Task<> addPuzzleResult(PuzzleResult result);
+    QCoro::Task<> addWritingResult(WritingResult result);
     // Inserts or updates each card (by letter and aspect), all in one transaction.
     QCoro::Task<> saveCards(QList<CardBoxCard> cards);
     QCoro::Task<> addExam(ExamResult exam);
@@ -66,7 +67,7 @@ public:
     // Starts a write that nobody waits for: the record keeps the order of its
     // writes and reports its own failures.
     void inBackground(QCoro::Task<> write);
-    // Forgets what was learned: units, answers, puzzles, card box, exams and
+    // Forgets what was learned: units, answers, puzzles, writing, card box, exams and
     // the settings that belong to them; other settings stay. One transaction.
     // False when it could not be done.
     QCoro::Task<bool> reset();
@@ -91,6 +92,8 @@ public:
     // One per solved letter: the fewest wrong drops, the latest time they
     // were reached; by letter.
     QCoro::Task<QList<PuzzleResult>> solvedPuzzles();
+    // Every judged writing attempt, oldest first.
+    QCoro::Task<QList<WritingResult>> writingResults();
     // The letters answered wrong most often (letter, wrong answers), most
     // first; letters never answered wrong are left out.
     QCoro::Task<QList<QPair<QString, int>>> weakestLetters(int count);

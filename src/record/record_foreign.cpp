@@ -154,6 +154,17 @@ struct Rows
     {
         return reading == Reading::Whole ? readTable(file, table, columns) : readReadable(file, table, columns);
     }
+    // Whether the file has this table: a record older than the table has not.
+    bool has(const char *table) const
+    {
+        try {
+            return !file.execute(QStringLiteral("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?"),
+                                 {QLatin1String(table)})
+                        .rows.isEmpty();
+        } catch (const SqliteError &) {
+            return reading == Reading::Salvage; // its own reading finds out what is left
+        }
+    }
     template<typename Take>
     void each(const QList<QVariantList> &rows, Take take) const
     {
@@ -193,6 +204,15 @@ void readRows(const Rows &rows, ForeignRecord &r)
               [&](const QVariantList &row) {
         r.puzzles.append({name(row[0], "puzzle_results"), count(row[1], "puzzle_results"), timeValue(row[2], "puzzle_results")});
     });
+    if (rows.has("writing_results"))
+        rows.each(rows.of("writing_results", {{"letter", "text"}, {"from_memory", "integer"}, {"correct", "integer"},
+                                              {"at", "integer"}}),
+                  [&](const QVariantList &row) {
+            check(count(row[1], "writing_results", 1) <= 1 && count(row[2], "writing_results", 1) <= 1,
+                  "writing_results", "weder ja noch nein");
+            r.writings.append({name(row[0], "writing_results"), row[1].toLongLong() == 1, row[2].toLongLong() == 1,
+                               timeValue(row[3], "writing_results")});
+        });
     rows.each(rows.of("card_box", {{"letter", "text"}, {"aspect", "text"}, {"compartment", "integer"},
                                    {"last_asked", "integer", true}, {"due", "integer", true}}),
               [&](const QVariantList &row) {

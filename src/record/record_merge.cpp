@@ -39,6 +39,11 @@ QString answerKey(const AnswerEvent &a)
 
 QString puzzleKey(const PuzzleResult &p) { return keyOf({p.letter, QString::number(p.wrongDrops), ms(p.at)}); }
 
+QString writingKey(const WritingResult &w)
+{
+    return keyOf({w.letter, QString::number(int(w.fromMemory)), QString::number(int(w.correct)), ms(w.at)});
+}
+
 QString examKey(const ExamResult &e)
 {
     return keyOf({ms(e.takenAt), QString::number(e.correct), QString::number(e.total), QString::number(e.grade),
@@ -108,6 +113,8 @@ RecordTransfer::Counts mergeRecord(SqliteFile &record, const ForeignRecord &fore
                                [&](const AnswerEvent &a) { RecordQueries::addAnswer(record, a, none); });
     added.puzzles = addMissing(RecordQueries::puzzleResults(record), foreign.puzzles, puzzleKey,
                                [&](const PuzzleResult &p) { RecordQueries::addPuzzleResult(record, p, none); });
+    added.writings = addMissing(RecordQueries::writingResults(record), foreign.writings, writingKey,
+                                [&](const WritingResult &w) { RecordQueries::addWritingResult(record, w, none); });
     added.exams = addMissing(RecordQueries::lastExams(record, -1), foreign.exams, examKey,
                              [&](const ExamResult &e) { RecordQueries::addExam(record, e, none); });
 

@@ -59,6 +59,12 @@ void RecordQueries::addPuzzleResult(SqliteFile &file, const PuzzleResult &r, con
                  {r.letter, r.wrongDrops, stamp(r.at, now)});
 }
 
+void RecordQueries::addWritingResult(SqliteFile &file, const WritingResult &r, const QDateTime &now)
+{
+    file.execute(QStringLiteral("INSERT INTO writing_results (letter, from_memory, correct, at) VALUES (?, ?, ?, ?)"),
+                 {r.letter, int(r.fromMemory), int(r.correct), stamp(r.at, now)});
+}
+
 void RecordQueries::saveCard(SqliteFile &file, const CardBoxCard &c)
 {
     file.execute(QStringLiteral("INSERT INTO card_box (letter, aspect, compartment, last_asked, due) "
@@ -84,7 +90,7 @@ void RecordQueries::setSetting(SqliteFile &file, const QString &key, const QStri
 
 void RecordQueries::reset(SqliteFile &file)
 {
-    for (const char *table : {"unit_results", "answers", "puzzle_results", "card_box", "exams"})
+    for (const char *table : {"unit_results", "answers", "puzzle_results", "writing_results", "card_box", "exams"})
         file.execute(QStringLiteral("DELETE FROM ") + QLatin1String(table));
     for (const QString &key : RecordSettings::forgottenByReset())
         file.execute(QStringLiteral("DELETE FROM settings WHERE key = ?"), {key});
@@ -143,6 +149,16 @@ QList<PuzzleResult> RecordQueries::puzzleResults(SqliteFile &file)
 {
     return mapRows<PuzzleResult>(
         file.execute(QStringLiteral("SELECT letter, wrong_drops, at FROM puzzle_results ORDER BY id")), puzzleOf);
+}
+
+QList<WritingResult> RecordQueries::writingResults(SqliteFile &file)
+{
+    return mapRows<WritingResult>(
+        file.execute(QStringLiteral("SELECT letter, from_memory, correct, at FROM writing_results ORDER BY id")),
+        [](const QVariantList &row) {
+            return WritingResult{row.value(0).toString(), row.value(1).toInt() != 0, row.value(2).toInt() != 0,
+                                 timeOf(row.value(3))};
+        });
 }
 
 namespace {

@@ -17,6 +17,7 @@ struct RecordQueries
     static void addUnitResult(SqliteFile &file, const UnitResult &result, const QDateTime &now);
     static void addAnswer(SqliteFile &file, const AnswerEvent &answer, const QDateTime &now);
     static void addPuzzleResult(SqliteFile &file, const PuzzleResult &result, const QDateTime &now);
+    static void addWritingResult(SqliteFile &file, const WritingResult &result, const QDateTime &now);
     static void saveCard(SqliteFile &file, const CardBoxCard &card);
     static void addExam(SqliteFile &file, const ExamResult &exam, const QDateTime &now);
     static void setSetting(SqliteFile &file, const QString &key, const QString &value);
@@ -28,6 +29,7 @@ struct RecordQueries
     static QList<UnitResult> unitResults(SqliteFile &file); // every one, oldest first
     static QList<PuzzleResult> solvedPuzzles(SqliteFile &file);
     static QList<PuzzleResult> puzzleResults(SqliteFile &file); // every one, oldest first
+    static QList<WritingResult> writingResults(SqliteFile &file); // every one, oldest first
     static QList<AnswerEvent> answers(SqliteFile &file); // every one, oldest first
     static QList<AnswerEvent> answersSince(SqliteFile &file, const QDateTime &since); // oldest first
     static QList<QPair<QString, int>> weakestLetters(SqliteFile &file, int count);

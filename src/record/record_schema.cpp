@@ -23,6 +23,11 @@ const QList<RecordMigration> &recordMigrations()
                             "mistakes TEXT NOT NULL)"),
              QStringLiteral("CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL)"),
          }},
+        {2,
+         {
+             QStringLiteral("CREATE TABLE writing_results (id INTEGER PRIMARY KEY, letter TEXT NOT NULL, "
+                            "from_memory INTEGER NOT NULL, correct INTEGER NOT NULL, at INTEGER NOT NULL)"),
+         }},
     };
     return steps;
 }

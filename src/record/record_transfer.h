@@ -29,7 +29,7 @@ struct RecordTransfer
     // What a load added: rows not yet here, and cards taken over.
     struct Counts
     {
-        int units = 0, answers = 0, puzzles = 0, exams = 0, cards = 0;
+        int units = 0, answers = 0, puzzles = 0, exams = 0, cards = 0, writings = 0;
         bool operator==(const Counts &) const = default;
     };
     Counts added;
@@ -52,6 +52,7 @@ struct ForeignRecord
     QList<UnitResult> units;
     QList<AnswerEvent> answers;
     QList<PuzzleResult> puzzles;
+    QList<WritingResult> writings; // none from a record older than writing practice
     QList<CardBoxCard> cards;
     QList<ExamResult> exams;
     QList<QPair<QString, QString>> settings;

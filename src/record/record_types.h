@@ -43,6 +43,17 @@ struct PuzzleResult
     QDateTime at;
 };
 
+// One judged attempt at writing a letter: traced (right when no stroke was
+// rejected on the way) or from memory (right when the judge took it for the
+// letter).
+struct WritingResult
+{
+    QString letter;
+    bool fromMemory = false;
+    bool correct = false;
+    QDateTime at;
+};
+
 // One card of the card box: a letter with one aspect, in compartment 1 to 5.
 struct CardBoxCard
 {

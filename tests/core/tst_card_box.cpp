@@ -281,8 +281,14 @@ private slots:
         const auto keys = deck.keys({CardBox::listening});
         QCOMPARE(keys.size(), 27);
         QCOMPARE(deck.value("ץ", CardBox::listening), QStringLiteral("ץ"));
-        QCOMPARE(deck.keys(CardBox::aspects()).size(), 22 * 2 + 5 + 27);
+        // Meaning (not for the final forms), value, heard and written.
+        QCOMPARE(deck.keys(CardBox::aspects()).size(), 22 * 2 + 5 + 27 + 27);
         QVERIFY(!CardBox::silentAspectKeys().contains(CardBox::listening));
+        // A letter to be written is answered by the letter itself; the
+        // aspect is asked only when chosen.
+        QCOMPARE(deck.keys({CardBox::writing}).size(), 27);
+        QCOMPARE(deck.value("ך", CardBox::writing), QStringLiteral("ך"));
+        QVERIFY(!CardBox::silentAspectKeys().contains(CardBox::writing));
 
         auto random = RandomSource::seeded(3);
         QSet<QString> othersOfFinalKaf;

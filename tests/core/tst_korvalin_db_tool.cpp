@@ -439,10 +439,10 @@ private slots:
         QCOMPARE(korvalinDb({"record", "--check", saved}).exitCode, 0); // a sound record of its own
         const Run imported = korvalinDb({"record", "import", saved}, home2);
         QCOMPARE(imported.exitCode, 0);
-        QCOMPARE(imported.out.trimmed(), QString("added: 1 unit results, 1 answers, 0 puzzles, 1 exams, 1 cards"));
+        QCOMPARE(imported.out.trimmed(), QString("added: 1 unit results, 1 answers, 0 puzzles, 1 exams, 1 cards, 0 writing attempts"));
         QVERIFY(QFile::exists(home2 + "/" KORVALIN_APP_ID "/Lernstand.db"));
         QCOMPARE(korvalinDb({"record", "import", saved}, home2).out.trimmed(),
-                 QString("added: 0 unit results, 0 answers, 0 puzzles, 0 exams, 0 cards"));
+                 QString("added: 0 unit results, 0 answers, 0 puzzles, 0 exams, 0 cards, 0 writing attempts"));
 
         const QByteArray before = RecordFiles::digest(record1);
         const QString newer = dir.filePath("carried/newer.db"), garbage = dir.filePath("carried/garbage.db");

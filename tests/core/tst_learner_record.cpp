@@ -184,32 +184,79 @@ private slots:
     {
         const QString path = freshPath();
         writeRecordWithAnswers(path, 3);
-        QCOMPARE(userVersion(path), 1);
+        const int version = recordSchemaVersion();
+        QCOMPARE(userVersion(path), version);
 
         QList<RecordMigration> steps = recordMigrations();
-        steps.append({2, {QStringLiteral("ALTER TABLE answers ADD COLUMN note TEXT"),
-                          QStringLiteral("UPDATE answers SET note = 'v2'")}});
+        steps.append({version + 1, {QStringLiteral("ALTER TABLE answers ADD COLUMN note TEXT"),
+                                    QStringLiteral("UPDATE answers SET note = 'v2'")}});
         {
             LearnerRecord record(path);
             record.setMigrations(steps);
             await(record.addAnswer(answer(QStringLiteral("ב"), true)));
             QVERIFY(record.notices().isEmpty());
         }
-        QCOMPARE(userVersion(path), 2);
+        QCOMPARE(userVersion(path), version + 1);
         QCOMPARE(count(path, QStringLiteral("answers WHERE note = 'v2'")), 3);
         QCOMPARE(count(path, QStringLiteral("answers")), 4);
 
         // A step that fails leaves the file at its version with everything in it.
-        steps.append({3, {QStringLiteral("CREATE TABLE extra (x)"), QStringLiteral("INSERT INTO nowhere VALUES (1)")}});
+        steps.append({version + 2, {QStringLiteral("CREATE TABLE extra (x)"), QStringLiteral("INSERT INTO nowhere VALUES (1)")}});
         {
             LearnerRecord record(path);
             record.setMigrations(steps);
             await(record.addAnswer(answer(QStringLiteral("ג"), true)));
             QCOMPARE(kinds(record), QList<LearnerRecord::Notice>{LearnerRecord::Notice::CannotSave});
         }
-        QCOMPARE(userVersion(path), 2);
+        QCOMPARE(userVersion(path), version + 1);
         QCOMPARE(count(path, QStringLiteral("answers")), 4);
         QCOMPARE(count(path, QStringLiteral("sqlite_schema WHERE name = 'extra'")), 0);
+    }
+
+    // A record from before writing practice (version 1) gains the writing
+    // table and keeps what it had; writing attempts are kept, forgotten by a
+    // reset, and rescued from a damaged file like the other results.
+    void writingResultsInARecordOfEveryAge()
+    {
+        const QString path = freshPath();
+        {
+            LearnerRecord record(path);
+            record.setMigrations(recordMigrations().mid(0, 1));
+            await(record.addPuzzleResult({QStringLiteral("א"), 2, at(1)}));
+        }
+        QCOMPARE(userVersion(path), 1);
+        {
+            LearnerRecord record(path);
+            await(record.addWritingResult({QStringLiteral("ה"), false, true, at(2)}));
+            await(record.addWritingResult({QStringLiteral("ה"), true, false, at(3)}));
+            await(record.addWritingResult({QStringLiteral("ח"), true, true, {}}));
+            QVERIFY(record.notices().isEmpty());
+            QCOMPARE(await(record.solvedPuzzles()).size(), 1);
+            const QList<WritingResult> written = await(record.writingResults());
+            QCOMPARE(written.size(), 3);
+            QCOMPARE(written.at(0).letter, QStringLiteral("ה"));
+            QVERIFY(!written.at(0).fromMemory && written.at(0).correct);
+            QVERIFY(written.at(1).fromMemory && !written.at(1).correct);
+            QCOMPARE(written.at(1).at, at(3));
+            QVERIFY(written.at(2).at.isValid()); // stamped when written
+        }
+        QCOMPARE(userVersion(path), recordSchemaVersion());
+
+        // Damaged (an index page overwritten): kept aside, its writing
+        // attempts taken into the fresh record and counted in the notice.
+        const qint64 indexPage = openDirect(path)->scalar(
+            QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = 'answers_by_letter'")).toLongLong();
+        writeBytes(path, (indexPage - 1) * 4096, QByteArray(4096, char(0x5a)));
+        {
+            LearnerRecord record(path, [] { return fixedNow; });
+            QCOMPARE(await(record.writingResults()).size(), 3);
+            QCOMPARE(kinds(record), QList<LearnerRecord::Notice>{LearnerRecord::Notice::KeptAside});
+            QVERIFY2(record.notices().first().text.contains(QStringLiteral("3 Schreibversuche")),
+                     qPrintable(record.notices().first().text));
+            QVERIFY(await(record.reset()));
+            QVERIFY(await(record.writingResults()).isEmpty());
+            QCOMPARE(await(record.solvedPuzzles()).size(), 0);
+        }
     }
 
     void aNewerRecordIsNeverTouched()
@@ -277,8 +324,8 @@ private slots:
                 writeBytes(path, 2 * 4096, QByteArray(2 * 4096, char(0x5a)));
             else if (damage == QLatin1String("index"))
                 writeBytes(path, (indexPage - 1) * 4096, QByteArray(4096, char(0x5a)));
-            else if (damage == QLatin1String("middle"))
-                writeBytes(path, size / 2 - 1500, QByteArray(3000, char(0x5a)));
+            else if (damage == QLatin1String("middle")) // across the page boundary nearest the middle
+                writeBytes(path, size / 2 / 4096 * 4096 - 1500, QByteArray(3000, char(0x5a)));
             else if (damage == QLatin1String("end"))
                 writeBytes(path, size - 4096, QByteArray(4096, char(0x5a)));
             else

@@ -46,7 +46,8 @@ private slots:
         }
         const QByteArray before = digest(path);
         QList<RecordMigration> steps = recordMigrations();
-        steps.append({2, {QStringLiteral("CREATE TABLE later (x)")}});
+        const int version = recordSchemaVersion();
+        steps.append({version + 1, {QStringLiteral("CREATE TABLE later (x)")}});
 
         LearnerRecord record(path);
         record.setReadingOnly();
@@ -56,7 +57,7 @@ private slots:
         QVERIFY(!await(record.canSave()));
         record.close();
         QVERIFY(record.notices().isEmpty());
-        QCOMPARE(userVersion(path), 1);
+        QCOMPARE(userVersion(path), version);
         QCOMPARE(digest(path), before);
         QCOMPARE(count(path, QStringLiteral("answers")), 0);
     }

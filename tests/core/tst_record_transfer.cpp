@@ -18,8 +18,8 @@ namespace QTest {
 template<>
 char *toString(const RecordTransfer::Counts &c)
 {
-    return qstrdup(QStringLiteral("units %1, answers %2, puzzles %3, exams %4, cards %5")
-                       .arg(c.units).arg(c.answers).arg(c.puzzles).arg(c.exams).arg(c.cards).toUtf8());
+    return qstrdup(QStringLiteral("units %1, answers %2, puzzles %3, exams %4, cards %5, writings %6")
+                       .arg(c.units).arg(c.answers).arg(c.puzzles).arg(c.exams).arg(c.cards).arg(c.writings).toUtf8());
 }
 } // namespace QTest
 
@@ -35,6 +35,7 @@ void grow(LearnerRecord &record, int seed, int answers = 40)
         record.addAnswer({QString(QChar(0x05D0 + (seed + i) % 22)), QStringLiteral("hebr_buchstabe"),
                           QStringLiteral("zahl"), (i + seed) % 3 != 0, at(seed, i % 50)});
     record.addPuzzleResult({QString(QChar(0x05D0 + seed % 22)), seed % 4, at(seed, 7)});
+    record.addWritingResult({QString(QChar(0x05D0 + seed % 22)), seed % 2 == 0, seed % 3 != 0, at(seed, 11)});
     record.saveCards({{QStringLiteral("א"), QStringLiteral("zahl"), 1 + seed % 5, at(seed, 9), at(seed + 1)},
                       {QString(QChar(0x05D0 + seed % 22)), QStringLiteral("name"), 2, at(seed, 8), {}}});
     await(record.addExam({at(seed, 30), 20 + seed % 10, 30, 1 + seed % 6, QJsonArray{QStringLiteral("ב")}}));
@@ -76,7 +77,7 @@ private slots:
         await(record.reset());
         const RecordTransfer load = await(record.loadCopy(saved));
         QVERIFY2(load.done(), qPrintable(load.problem));
-        QCOMPARE(load.added, (RecordTransfer::Counts{2, 80, 2, 2, 2}));
+        QCOMPARE(load.added, (RecordTransfer::Counts{2, 80, 2, 2, 2, 2}));
         record.close();
         QCOMPARE(content(path), before);
 
@@ -122,8 +123,8 @@ private slots:
         QVERIFY(await(b.saveCopy(fromB)).done());
         const RecordTransfer intoA = await(a.loadCopy(fromB));
         const RecordTransfer intoB = await(b.loadCopy(fromA));
-        QCOMPARE(intoA.added, (RecordTransfer::Counts{1, 25, 1, 1, 2})); // b's א·zahl and its card from grow
-        QCOMPARE(intoB.added, (RecordTransfer::Counts{1, 40, 1, 1, 2}));
+        QCOMPARE(intoA.added, (RecordTransfer::Counts{1, 25, 1, 1, 2, 1})); // b's א·zahl and its card from grow
+        QCOMPARE(intoB.added, (RecordTransfer::Counts{1, 40, 1, 1, 2, 1}));
         a.close();
         b.close();
 
@@ -143,6 +144,23 @@ private slots:
                                               .arg(at(20).toMSecsSinceEpoch())));
         QCOMPARE(await(a.loadCopy(fromB)).added, RecordTransfer::Counts{});
         QCOMPARE(await(b.loadCopy(fromA)).added, RecordTransfer::Counts{});
+    }
+
+    // A record saved before writing practice existed (version 1) loads: it
+    // has no writing attempts to give.
+    void aRecordFromBeforeWritingPracticeLoads()
+    {
+        const QString old = freshPath();
+        {
+            LearnerRecord record(old);
+            record.setMigrations(recordMigrations().mid(0, 1));
+            await(record.addPuzzleResult({QStringLiteral("א"), 1, at(3)}));
+        }
+        QCOMPARE(userVersion(old), 1);
+        LearnerRecord record(freshPath());
+        const RecordTransfer load = await(record.loadCopy(old));
+        QVERIFY2(load.done(), qPrintable(load.problem));
+        QCOMPARE(load.added, (RecordTransfer::Counts{0, 0, 1, 0, 0, 0}));
     }
 
     void aRefusedFileChangesNeitherRecordNorFile_data()
@@ -172,6 +190,8 @@ private slots:
                               QStringLiteral("UPDATE card_box SET compartment = 9 WHERE aspect = 'name'")},
             Outcome::BadValues);
         row("a time in 1970", {QStringLiteral("UPDATE answers SET at = 5 WHERE id = 7")}, Outcome::BadValues);
+        row("a writing attempt neither right nor wrong", {QStringLiteral("UPDATE writing_results SET correct = 2")},
+            Outcome::BadValues);
         row("an empty letter", {QStringLiteral("UPDATE answers SET letter = ' ' WHERE id = 9")}, Outcome::BadValues);
         row("mistakes not a list", {QStringLiteral("UPDATE exams SET mistakes = '{\"a\": 1}'")}, Outcome::BadValues);
         row("missing", {QStringLiteral("@missing")}, Outcome::Unreadable);

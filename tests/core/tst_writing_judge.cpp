@@ -135,6 +135,21 @@ private slots:
         QTest::newRow("ר written for ד") << "ד" << StrokeData::of(QStringLiteral("ר")) << 0 << false;
         QTest::newRow("ן written for ו") << "ו" << StrokeData::of(QStringLiteral("ן")) << 0 << false;
         QTest::newRow("ם written for ס") << "ס" << StrokeData::of(QStringLiteral("ם")) << 0 << false;
+        // ה and ח differ in the left leg's top: free below the roof, or joined to it.
+        Strokes heJoined = StrokeData::of(QStringLiteral("ה"));
+        heJoined[2] = Stroke{{285, 1170}, {270, 900}, {250, 600}, {240, 460}, {250, 220}, {230, 120}, {190, 80}};
+        QTest::newRow("ה with its left leg up to the roof") << "ה" << heJoined << 0 << false;
+        Strokes chetFree = StrokeData::of(QStringLiteral("ח"));
+        chetFree[2] = Stroke{{260, 760}, {240, 600}, {230, 450}, {240, 270}, {220, 130}};
+        QTest::newRow("ח with its left leg free of the roof") << "ח" << chetFree << 0 << false;
+        // Its leg's top high, the gap narrow, the ends overshot, and still a ה.
+        Strokes heHigh = StrokeData::of(QStringLiteral("ה"));
+        heHigh[2].prepend(QPointF(290, 950));
+        heHigh[0].prepend(QPointF(150, 1480));
+        heHigh[1].append(QPointF(1070, -20));
+        for (const double scale : {0.85, 1.15})
+            QTest::newRow("ה, its left leg up to 950, scaled " + QByteArray::number(scale))
+                << "ה" << transformed(heHigh, scale, 0) << -1 << true;
         QTest::newRow("turned on its side") << "א" << transformed(StrokeData::of(QStringLiteral("א")), 1, 90) << 0 << false;
     }
 

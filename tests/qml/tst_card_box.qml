@@ -52,6 +52,7 @@ TestCase {
         mouseClick(Items.one(form, way))
         for (const aspect of aspects) {
             tryVerify(() => Items.descendants(form, aspect).length === 1, 2000, aspect)
+            layoutProbe.settle(testCase.Window.window) // the rows shown with the way placed
             mouseClick(Items.one(form, aspect))
         }
         mouseClick(Items.one(form, "startButton"))
@@ -217,6 +218,58 @@ TestCase {
         tryCompare(page.boxState, "view", CardBoxScreenState.Finished)
         const lines = Items.descendants(page, "endLine").map(l => l.text)
         compare(lines[0], total + " von " + total + " Karten richtig.")
+    }
+
+    // A writing card written with the mouse from memory: the letter named and
+    // spoken, Löschen, Prüfen and the verdict, Return for the next card; the
+    // next one given up ("Weiß ich nicht"), and the letter written out.
+    function test_writingCardsWithTheMouse() {
+        const o = startTraining("radioCardBox", ["switchSchreiben"])
+        const page = o.page
+        tryVerify(() => page.boxState.view === CardBoxScreenState.Question && page.boxState.writingCard, 10000)
+        compare(Items.one(page, "cardBoxTitle").text, "Zettelkasten: Schreiben")
+        compare(Items.one(page, "askedText").text, "Schreibe: Aleph")
+        compare(Sound.lastLetter, "א")
+        compare(Items.descendants(page, "choiceChip").length, 0)
+        const area = Items.one(page, "writingArea")
+        const check = Items.one(page, "checkButton")
+        verify(!check.enabled)
+        // In the course font's units, as the writing page's square takes them.
+        function at(p) {
+            return Qt.point((p[0] + 800) / 2900 * area.width, (2175 - p[1]) / 2900 * area.height)
+        }
+        function draw(points) {
+            let p = at(points[0])
+            mousePress(area, p.x, p.y)
+            for (let i = 1; i < points.length; ++i) {
+                const a = at(points[i - 1]), b = at(points[i])
+                for (let s = 1; s <= 5; ++s)
+                    mouseMove(area, a.x + (b.x - a.x) * s / 5, a.y + (b.y - a.y) * s / 5, -1, Qt.LeftButton)
+            }
+            p = at(points[points.length - 1])
+            mouseRelease(area, p.x, p.y)
+        }
+        draw([[100, 100], [900, 900]])
+        verify(check.enabled)
+        mouseClick(Items.one(page, "clearButton"))
+        verify(!check.enabled)
+        for (const stroke of probe.strokesOf("א"))
+            draw(stroke.map(p => [p[0] * 0.9 + 50, p[1] * 0.9 + 40]))
+        mouseClick(check)
+        compare(page.boxState.view, CardBoxScreenState.Answered)
+        compare(Items.one(page, "writingVerdict").text, "Richtig, das ist Aleph!")
+        compare(page.boxState.progressText, "Fach 1: 26 · 2: 1 · 3: 0 · 4: 0 · 5: 0\nKarte 1 / 20")
+        keyClick(Qt.Key_Return)
+        tryCompare(Items.one(page, "askedText"), "text", "Schreibe: Beth")
+        compare(Sound.lastLetter, "ב")
+        // Given up: the letter is written out, and the pointer writes no more.
+        mouseClick(Items.one(page, "skipButton"))
+        compare(Items.one(page, "writingVerdict").text, "So schreibt man Beth:")
+        tryVerify(() => area.demoProgress > 0)
+        draw([[100, 100], [900, 900]])
+        verify(!page.boxState.ink.hasInk)
+        compare(page.boxState.progressText, "Fach 1: 26 · 2: 1 · 3: 0 · 4: 0 · 5: 0\nKarte 2 / 20")
+        snap(o.frame, "writing")
     }
 
     // Both aspects of 3er Oktaven: twice the units, graded for 96.

@@ -224,7 +224,11 @@ TestCase {
         compare(box.objectName, "CardBoxScreen")
         while (box.boxState.view !== CardBoxScreenState.Finished) {
             tryVerify(() => box.boxState.view === CardBoxScreenState.Question)
-            box.boxState.pick(0)
+            // A letter's round asks it written too: given up.
+            if (box.boxState.writingCard)
+                box.boxState.skipWriting()
+            else
+                box.boxState.pick(0)
             box.boxState.weiter()
         }
         return Items.one(box, "backToMenu")
@@ -252,6 +256,8 @@ TestCase {
         compare(view.objectName, "LetterProgressScreen")
         tryVerify(() => !view.progress.loading)
         const button = Items.one(view, "practiseLetterButton")
+        const scroller = Items.one(view, "letterProgressView")
+        scroller.contentY = Math.max(0, scroller.contentHeight - scroller.height)
         mouseClick(button)
         back = playToTheEnd(frame)
         compare(back.text, "Zurück zum Buchstaben")

@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "globals/global_enums.h"
 #include "layout_probe.h"
+#include "game/stroke_data.h"
 #include "models/game_model.h"
 #include "models/sublevel_screen_model.h"
 #include "platform/platform.h"
@@ -46,6 +47,18 @@ public:
         const Value value = Tasks::runBlocking(gDB().fetchAdditionalTask(
             letter, getAlephbetDBColObj(QStringLiteral("hebr_buchstabe")), getAlephbetDBColObj(aspect)));
         return value.value_or(QString());
+    }
+    // A letter's strokes as the course draws them: [[[x, y], ...], ...] in font units.
+    Q_INVOKABLE QVariantList strokesOf(const QString &letter) const
+    {
+        QVariantList strokes;
+        for (const Stroke &s : StrokeData::of(letter)) {
+            QVariantList points;
+            for (const QPointF &p : s)
+                points.append(QVariant(QVariantList{p.x(), p.y()}));
+            strokes.append(QVariant(points));
+        }
+        return strokes;
     }
     // Runs an action through the accessibility interface, as a screen reader
     // does ("Press", "Toggle"); false when the item does not offer it.

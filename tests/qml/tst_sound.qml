@@ -169,6 +169,7 @@ TestCase {
         Sound.on = true
         verify(row.enabled)
         compare(Items.descendants(form, "ausspracheNote").length, 0)
+        layoutProbe.settle(testCase.Window.window) // the rows below the note move up
         mouseClick(Items.one(form, "switchAussprache"))
         verify(row.on)
         // Sound off again takes the switch back.

@@ -142,10 +142,11 @@ TestCase {
         const aleph = tileOf(o.page, "Aleph")
         const beth = tileOf(o.page, "Beth")
         verify(aleph.mapToItem(null, 0, 0).x > beth.mapToItem(null, 0, 0).x)
-        compare(aleph.Accessible.name, "Aleph: noch nicht gefragt; Bedeutung Fach 1, Wert Fach 1, Aussprache Fach 1")
-        compare(beth.Accessible.name, "Beth: schwach; Bedeutung Fach 1, Wert Fach 1, Aussprache Fach 1")
-        verify(/^He: sicher; Bedeutung Fach [45], Wert Fach [45], Aussprache Fach [45]$/.test(tileOf(o.page, "He").Accessible.name), tileOf(o.page, "He").Accessible.name)
-        compare(tileOf(o.page, "End-Kaf").Accessible.name, "End-Kaf: im Lernen; Wert Fach 2, Aussprache Fach 1")
+        // Every aspect of the card box, writing too, never asked ones in 1.
+        compare(aleph.Accessible.name, "Aleph: noch nicht gefragt; Bedeutung Fach 1, Wert Fach 1, Aussprache Fach 1, Schreiben Fach 1")
+        compare(beth.Accessible.name, "Beth: schwach; Bedeutung Fach 1, Wert Fach 1, Aussprache Fach 1, Schreiben Fach 1")
+        verify(/^He: sicher; Bedeutung Fach [45], Wert Fach [45], Aussprache Fach [45], Schreiben Fach [45]$/.test(tileOf(o.page, "He").Accessible.name), tileOf(o.page, "He").Accessible.name)
+        compare(tileOf(o.page, "End-Kaf").Accessible.name, "End-Kaf: im Lernen; Wert Fach 2, Aussprache Fach 1, Schreiben Fach 1")
         verify(!Items.one(o.page, "dayChartPlot").Accessible.description.startsWith("In den letzten 4 Wochen noch"))
         compare(Items.descendants(o.page, "dayBar").length, 28)
         compare(Items.descendants(o.page, "examBar").length, 8)
@@ -159,7 +160,7 @@ TestCase {
         compare(view.objectName, "LetterProgressScreen")
         tryVerify(() => !view.progress.loading)
         compare(view.progress.title, "Aleph")
-        compare(Items.descendants(view, "letterAspect").length, 3)
+        compare(Items.descendants(view, "letterAspect").length, 4)
         keyClick(Qt.Key_Escape)
         tryCompare(o.frame.stack, "currentItem", o.page)
         tryCompare(o.frame.stack, "busy", false)
@@ -201,18 +202,23 @@ TestCase {
         view = o.frame.stack.currentItem
         tryVerify(() => !view.progress.loading)
 
-        // "Diesen Buchstaben üben": a round of its cards.
+        // "Diesen Buchstaben üben", under the aspects: a round of its cards.
+        const scroller = Items.one(view, "letterProgressView")
+        scroller.contentY = Math.max(0, scroller.contentHeight - scroller.height)
         mouseClick(Items.one(view, "practiseLetterButton"))
         tryCompare(o.frame.stack, "busy", false)
         const box = o.frame.stack.currentItem
         compare(box.objectName, "CardBoxScreen")
         tryVerify(() => box.boxState.view === CardBoxScreenState.Question, 10000)
-        compare(box.boxState.task, "ה") // meaning, value, the name heard
-        compare(box.boxState.progressText.split("\n")[1], "Karte 1 / 3")
+        compare(box.boxState.task, "ה") // meaning, value, the name heard, the letter written
+        compare(box.boxState.progressText.split("\n")[1], "Karte 1 / 4")
         // Its end page leads back to the letter's view and says so.
         while (box.boxState.view !== CardBoxScreenState.Finished) {
             tryVerify(() => box.boxState.view === CardBoxScreenState.Question)
-            box.boxState.pick(0)
+            if (box.boxState.writingCard)
+                box.boxState.skipWriting()
+            else
+                box.boxState.pick(0)
             box.boxState.weiter()
         }
         const back = Items.one(box, "backToMenu")

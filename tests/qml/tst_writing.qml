@@ -39,7 +39,10 @@ TestCase {
         const frame = createTemporaryObject(frameComponent, testCase)
         frame.stack.openRoute("/writing", StackView.Immediate)
         tryCompare(frame.stack, "busy", false)
-        mouseClick(Items.one(frame.stack.currentItem, "chartLetter_" + letter))
+        // The chart reads the letters' octaves first.
+        tryVerify(() => Items.descendants(frame.stack.currentItem, "chartLetter_" + letter).length > 0, 5000)
+        wait(0)
+        mouseClick(Items.descendants(frame.stack.currentItem, "chartLetter_" + letter)[0])
         tryCompare(frame.stack, "busy", false)
         const page = frame.stack.currentItem
         compare(page.objectName, "WritingScreen")

@@ -3,6 +3,7 @@
 // restart in the middle, the next day, nothing due, practice of chosen letters.
 #include "support/fixture.h"
 
+#include "game/stroke_data.h"
 #include "game/word_list.h"
 #include "game/word_reading.h"
 #include "record/learner_record.h"
@@ -84,6 +85,18 @@ class TestCardBoxScreen : public QObject
     {
         record.reset();
         record = std::make_unique<LearnerRecord>(path);
+    }
+
+    // Writes the strokes on the card's ink as a pointer would.
+    static void write(CardBoxScreenState &box, const Strokes &strokes)
+    {
+        WritingInk *ink = box.writingInk();
+        for (const Stroke &s : strokes) {
+            ink->press(WritingInk::toShare(s.first()));
+            for (const QPointF &p : s.mid(1))
+                ink->move(WritingInk::toShare(p));
+            ink->release();
+        }
     }
 
     QList<CardBoxCard> storedCards() { return await(record->cardBox()); }
@@ -318,12 +331,92 @@ private slots:
     {
         const QStringList every = CardBox::aspects();
         QVERIFY(every.contains(CardBox::listening));
-        QCOMPARE(openBox(every, {"ב"})->round()->total, 3);
+        QCOMPARE(openBox(every, {"ב"})->round()->total, 4);
         await(record->setSetting(RecordSettings::sound, false));
         auto box = openBox(every, {"ב"});
-        QCOMPARE(box->round()->total, 2);
+        QCOMPARE(box->round()->total, 3);
         for (const CardBox::Key &key : box->round()->queue)
             QVERIFY(key.aspect != CardBox::listening);
+    }
+
+    // Writing cards: the letter named (not shown) and spoken, written from
+    // memory on the ink and judged; right, wrong and given up move the card
+    // as any answer does, and the next day asks them again by compartment.
+    void writingCardsOverTwoDays()
+    {
+        await(record->setSetting(RecordSettings::cardsPerRound, 3));
+        auto box = openBox({CardBox::writing});
+        QCOMPARE(box->title(), "Zettelkasten: Schreiben");
+        QVERIFY(box->writingCard());
+        QCOMPARE(box->task(), "");
+        QCOMPARE(box->askedText(), "Schreibe: Aleph");
+        QCOMPARE(box->spokenLetter(), "א");
+        QVERIFY(box->options().isEmpty());
+        QVERIFY(!box->canCheckWriting());
+        box->pick(0); // no options to pick
+        QCOMPARE(box->view(), View::Question);
+
+        write(*box, StrokeData::of("ב"));
+        box->clearWriting();
+        QVERIFY(!box->writingInk()->hasInk());
+        write(*box, StrokeData::of("א"));
+        QVERIFY(box->canCheckWriting());
+        box->checkWriting();
+        QCOMPARE(box->view(), View::Answered);
+        QCOMPARE(box->verdictText(), "Richtig, das ist Aleph!");
+        QVERIFY(box->writingInk()->showsLetter());
+        box->skipWriting(); // once answered, nothing changes
+        QCOMPARE(box->round()->right, 1);
+
+        QSignalSpy spoken(box.get(), &CardBoxScreenState::speak);
+        QSignalSpy shown(box.get(), &CardBoxScreenState::showRightLetter);
+        box->weiter();
+        QCOMPARE(spoken.count(), 1);
+        QCOMPARE(box->askedText(), "Schreibe: Beth");
+        QVERIFY(!box->writingInk()->hasInk() && !box->writingInk()->showsLetter());
+        write(*box, StrokeData::of("ר"));
+        box->checkWriting();
+        QCOMPARE(box->verdictText(), "Das sieht aus wie Resch (ר). So schreibt man Beth:");
+        QCOMPARE(shown.count(), 1);
+        box->weiter();
+        box->skipWriting();
+        QCOMPARE(box->verdictText(), "So schreibt man Gimel:");
+        QCOMPARE(shown.count(), 2);
+        box->weiter();
+        QCOMPARE(box->view(), View::Finished);
+        QCOMPARE(box->summary().first(), "1 von 3 Karten richtig.");
+        QHash<QString, int> compartments;
+        for (const CardBoxCard &c : storedCards()) {
+            QCOMPARE(c.aspect, CardBox::writing);
+            compartments.insert(c.letter, c.compartment);
+        }
+        QCOMPARE(compartments, (QHash<QString, int>{{"א", 2}, {"ב", 1}, {"ג", 1}}));
+        int wrong = 0;
+        for (const AnswerTally &t : await(record->answerTallies()))
+            wrong += t.answeredAspect == CardBox::writing ? t.wrong : 0;
+        QCOMPARE(wrong, 2);
+
+        // The next day: the two in compartment 1 first, the new ones, and א
+        // last, due again from compartment 2.
+        now = at(1);
+        await(record->setSetting(RecordSettings::cardsPerRound, 30));
+        box = openBox({CardBox::writing});
+        const QList<CardBox::Key> queue = box->round()->queue;
+        QCOMPARE(queue.size(), 27);
+        QCOMPARE(queue.first().letter, "ב");
+        QCOMPARE(queue.at(1).letter, "ג");
+        QCOMPARE(queue.last().letter, "א");
+        for (const char *letter : {"ב", "ג"}) {
+            QCOMPARE(box->writingInk()->letter(), QString::fromUtf8(letter));
+            write(*box, StrokeData::of(QString::fromUtf8(letter)));
+            box->checkWriting();
+            QCOMPARE(box->round()->right, box->round()->asked);
+            box->weiter();
+        }
+        for (const CardBoxCard &c : storedCards())
+            QCOMPARE(c.compartment, 2);
+        // Meaning and value alone, as before, when no aspect is named.
+        QCOMPARE(openBox({})->title(), "Zettelkasten: Bedeutung und Wert");
     }
 
     void chosenLettersAtOnceLeaveTheOpenRoundAlone()

@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(state.puzzlesText(), QString("2 von 27 Buchstaben gelöst:"));
         QCOMPARE(state.solvedLetters(), QString("א ץ"));
         // Counted as the card box counts: the 43 cards never asked are in 1.
-        QCOMPARE(state.cardBoxText(), QString("Fach 1: 72 · 2: 2 · 3: 2 · 4: 0 · 5: 0"));
+        QCOMPARE(state.cardBoxText(), QString("Fach 1: 99 · 2: 2 · 3: 2 · 4: 0 · 5: 0"));
 
         // The last five exams, the newest first.
         QCOMPARE(state.exams().size(), 5);
@@ -141,7 +141,7 @@ private slots:
         openProgress(state);
         QCOMPARE(state.units().size(), 14);
         QCOMPARE(state.puzzlesText(), QString("Noch kein Puzzle gelöst."));
-        QCOMPARE(state.cardBoxText(), QString("Noch keine Karte geübt.\nFach 1: 76 · 2: 0 · 3: 0 · 4: 0 · 5: 0"));
+        QCOMPARE(state.cardBoxText(), QString("Noch keine Karte geübt.\nFach 1: 103 · 2: 0 · 3: 0 · 4: 0 · 5: 0"));
         QCOMPARE(state.examsEmptyText(), QString("Noch keine Prüfung abgelegt."));
         QCOMPARE(state.weakLettersEmptyText(), QString("Noch keine falschen Antworten."));
         OptionsScreenState options;
@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(state.cardsPerRound(), 30);
         ProgressScreenState progress;
         openProgress(progress);
-        QCOMPARE(progress.cardBoxText(), QString("Noch keine Karte geübt.\nFach 1: 76 · 2: 0 · 3: 0 · 4: 0 · 5: 0"));
+        QCOMPARE(progress.cardBoxText(), QString("Noch keine Karte geübt.\nFach 1: 103 · 2: 0 · 3: 0 · 4: 0 · 5: 0"));
         QVERIFY(progress.exams().isEmpty());
         QVERIFY(progress.weakLetters().isEmpty());
         QCOMPARE(progress.puzzlesText(), QString("Noch kein Puzzle gelöst."));

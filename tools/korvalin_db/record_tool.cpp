@@ -194,8 +194,8 @@ int transfer(const QString &recordPath, const QString &file, bool save)
         printLine(QStringLiteral("saved: %1").arg(shown));
     } else {
         const RecordTransfer::Counts &a = result.added;
-        printLine(QStringLiteral("added: %1 unit results, %2 answers, %3 puzzles, %4 exams, %5 cards")
-                      .arg(a.units).arg(a.answers).arg(a.puzzles).arg(a.exams).arg(a.cards));
+        printLine(QStringLiteral("added: %1 unit results, %2 answers, %3 puzzles, %4 exams, %5 cards, %6 writing attempts")
+                      .arg(a.units).arg(a.answers).arg(a.puzzles).arg(a.exams).arg(a.cards).arg(a.writings));
     }
     return exitCodeOf(result.outcome);
 }

@@ -25,6 +25,13 @@
 //     tasks each) and COUNT puzzles (placing a few chips each) and prints its
 //     resident memory after 10, 100 and COUNT of each.
 //
+//   korvalin-pagebench writing-page [RUNS]
+//     From the press on a letter of the writing chart (ש) to the first frame
+//     that shows the writing page, beside the press on a unit's button
+//     (/level02_02 on the level 2 list) to the first frame that shows its
+//     first task, measured the same way; median of RUNS openings of each,
+//     alternating, each phase printed for both, and their ratio.
+//
 //   korvalin-pagebench writing-ink [SECONDS]
 //     A pointer draws on the writing page's slate at 120 Hz for SECONDS
 //     (default 2): the time each frame takes from its synchronising to its
@@ -584,6 +591,75 @@ void soak(Bench &bench, QQmlEngine &engine, int count)
     }
 }
 
+// The writing page from its chart beside a quiz unit from its list: each
+// opened from a freshly opened list, alternately, the same press measured
+// the same way.
+void writingPage(Bench &bench, int runs)
+{
+    struct Way
+    {
+        QString name, list, button;
+        const char *key; // the button's property naming what it opens; none: the name is the button's own
+        QString value, target;
+    };
+    const Way ways[2] = {
+        {QStringLiteral("writing page ש from the chart"), QStringLiteral("/writing"), QStringLiteral("chartLetter_ש"),
+         nullptr, {}, QStringLiteral("writingTitle")},
+        {QStringLiteral("quiz unit /level02_02 from its list"), QStringLiteral("/level02_overview"),
+         QStringLiteral("sublevelButton"), "routeName", QStringLiteral("/level02_02"), QStringLiteral("taskText")}};
+    struct Series
+    {
+        std::vector<double> total, created, ready, painted, frames;
+    } series[2];
+    for (int i = -2; i < runs; ++i) { // two openings of each to warm up
+        for (int k = 0; k < 2; ++k) {
+            const Way &way = ways[k];
+            bench.closeTo(1);
+            bench.openRoute(way.list);
+            QQuickItem *button = nullptr;
+            // The chart reads the letters first.
+            waitUntil([&] {
+                for (QQuickItem *item : visibleItemsNamed(bench.current(), way.button))
+                    if (!way.key || item->property(way.key).toString() == way.value)
+                        button = item;
+                return button != nullptr;
+            }, 10000, way.button);
+            QTest::qWait(300); // the list's first frames
+            const Bench::Opening o = bench.pressUntilPainted(button, way.target);
+            if (i >= 0) {
+                series[k].total.push_back(o.painted);
+                series[k].created.push_back(o.created);
+                series[k].ready.push_back(o.ready - o.created);
+                series[k].painted.push_back(o.painted - o.ready);
+                series[k].frames.push_back(o.frames);
+            }
+            bench.settle();
+        }
+    }
+    bench.closeTo(1);
+    const double w = median(series[0].total), u = median(series[1].total);
+    print(QStringLiteral("Opening the writing page (%1 x %2, QPA %3), median of %4 openings, alternating with a quiz unit's")
+              .arg(bench.window()->width())
+              .arg(bench.window()->height())
+              .arg(QGuiApplication::platformName())
+              .arg(runs));
+    print(QStringLiteral("%1: %2 ms, %3: %4 ms, %5x (goal <= 1.3x)")
+              .arg(ways[0].name, QString::number(w, 'f', 1), ways[1].name, QString::number(u, 'f', 1),
+                   QString::number(w / u, 'f', 2)));
+    auto cell = [](double v) { return QString::number(v, 'f', 1).rightJustified(9); };
+    print(QStringLiteral("    %1%2%3   (ms)").arg(QString().leftJustified(31), QStringLiteral("writing").rightJustified(9),
+                                                 QStringLiteral("unit").rightJustified(9)));
+    auto row = [&](const QString &label, std::vector<double> Series::*part) {
+        print(QStringLiteral("    %1%2%3").arg(label.leftJustified(31), cell(median(series[0].*part)),
+                                             cell(median(series[1].*part))));
+    };
+    row(QStringLiteral("press to page created"), &Series::created);
+    row(QStringLiteral("then a frame prepared with it"), &Series::ready);
+    row(QStringLiteral("  (frames drawn meanwhile, count)"), &Series::frames);
+    row(QStringLiteral("then that frame on screen"), &Series::painted);
+    row(QStringLiteral("press to first frame with it"), &Series::total);
+}
+
 } // namespace
 
 // The pointer draws loops over the slate of ש, one move every 1/120 s.
@@ -667,6 +743,7 @@ int main(int argc, char *argv[])
         "  first-task [RUNS]      press to first task and first chip, beside the floor (21)\n"
         "  first-visit [RUNS]     press to the levels overview, first visit beside second (11)\n"
         "  soak [COUNT]           resident memory over COUNT units and puzzles (300)\n"
+        "  writing-page [RUNS]    press to the writing page, beside press to a unit's first task (21)\n"
         "  writing-ink [SECONDS]  frame times while drawing on the writing page (2)"));
     parser.addPositionalArgument(QStringLiteral("MODE"), QStringLiteral("what to measure (first-task)"), QStringLiteral("[MODE]"));
     parser.addPositionalArgument(QStringLiteral("N"), QStringLiteral("runs, count or seconds"), QStringLiteral("[N]"));
@@ -676,7 +753,8 @@ int main(int argc, char *argv[])
     const QString mode = args.value(0, QStringLiteral("first-task"));
     // first-visit-once is the child process of first-visit.
     const QStringList modes = {QStringLiteral("first-task"), QStringLiteral("first-visit"), QStringLiteral("soak"),
-                               QStringLiteral("first-visit-once"), QStringLiteral("writing-ink")};
+                               QStringLiteral("first-visit-once"), QStringLiteral("writing-ink"),
+                               QStringLiteral("writing-page")};
     if (!modes.contains(mode))
         return ToolArgs::wrong(app.arguments(), QStringLiteral("unknown mode '%1'").arg(mode));
     if (args.size() > 2)
@@ -748,6 +826,8 @@ int main(int argc, char *argv[])
         firstVisitOnce(bench);
     } else if (mode == QLatin1String("writing-ink")) {
         writingInk(bench, number);
+    } else if (mode == QLatin1String("writing-page")) {
+        writingPage(bench, number);
     } else {
         soak(bench, bench.engine(), number);
     }

@@ -117,14 +117,15 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "How well the writing judge tells right from wrong on seeded noisy attempts, and its time per attempt."));
-    parser.addPositionalArgument(QStringLiteral("ATTEMPTS"), QStringLiteral("attempts per letter (40)"),
+    parser.addPositionalArgument(QStringLiteral("ATTEMPTS"), QStringLiteral("attempts per letter (200)"),
                                  QStringLiteral("[ATTEMPTS]"));
     if (const auto done = ToolArgs::parse(parser, app.arguments()))
         return *done;
     const QStringList args = parser.positionalArguments();
     if (args.size() > 1)
         return ToolArgs::wrong(app.arguments(), QStringLiteral("unexpected argument '%1'").arg(args.at(1)));
-    const std::optional<int> given = args.isEmpty() ? 40 : ToolArgs::count(args.first());
+    // One miss in 40 is 2.5 %: the 2 % a look-alike may reach needs more.
+    const std::optional<int> given = args.isEmpty() ? 200 : ToolArgs::count(args.first());
     if (!given)
         return ToolArgs::wrong(app.arguments(), QStringLiteral("'%1' is not a count of at least 1").arg(args.first()));
     const int attempts = *given;

@@ -60,7 +60,7 @@ FocusScope {
             end.focusButton(card.keyboardUser)
     }
     // The question's keys work wherever on the page the focus is.
-    Keys.forwardTo: [card]
+    Keys.forwardTo: [box.writingCard ? writingCard : card]
 
     Background {
         anchors.fill: parent
@@ -75,7 +75,17 @@ FocusScope {
         boxState: box
         desktop: page.desktop
         h: page.h
-        visible: box.view === CardBoxScreenState.Question || box.view === CardBoxScreenState.Answered
+        visible: (box.view === CardBoxScreenState.Question || box.view === CardBoxScreenState.Answered)
+                 && !box.writingCard
+        focus: visible
+    }
+    CardBoxWritingView {
+        id: writingCard
+        anchors.fill: parent
+        boxState: box
+        desktop: page.desktop
+        h: page.h
+        visible: box.writingCard
         focus: visible
     }
     CardBoxEndView {

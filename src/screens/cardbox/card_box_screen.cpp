@@ -1,6 +1,7 @@
 #include "card_box_screen.h"
 
 #include "game/today.h"
+#include "game/writing_judge.h"
 #include "globals/global_enums.h"
 #include "globals/hebrew.h"
 #include "platform/tasks.h"
@@ -33,8 +34,11 @@ CardBoxScreenState::CardBoxScreenState(QObject *parent)
               return m_verdict->judged({title, Hebrew::isHebrewText(title), m_selected == row}, m_selected >= 0,
                                        isRight(row));
           })),
-      m_verdict(new ChoiceVerdict(m_choices, [this] { return pulsingRow(); }, this))
+      m_verdict(new ChoiceVerdict(m_choices, [this] { return pulsingRow(); }, this)), m_ink(new WritingInk(this))
 {
+    connect(m_ink, &WritingInk::changed, this, &CardBoxScreenState::inkChanged);
+    // From memory every stroke stays until the letter is judged.
+    connect(m_ink, &WritingInk::strokeEnded, this, [this] { m_ink->markLast(WritingInk::InkState::Kept); });
 }
 
 CardBoxScreenState::~CardBoxScreenState() = default;
@@ -162,12 +166,20 @@ void CardBoxScreenState::showCard()
 {
     m_verdict->reset();
     m_current = m_round->queue.first();
-    m_options = m_deck->options(m_current, *m_random);
     m_selected = -1;
+    m_writingRight.reset();
+    m_looksLike.clear();
+    // A writing card has no options: the learner writes on a clean slate.
+    const bool writing = m_current.aspect == CardBox::writing;
+    m_options = writing ? QStringList() : m_deck->options(m_current, *m_random);
+    m_ink->setLetter(writing ? m_current.letter : QString());
+    m_ink->setShown(false, -1);
+    m_ink->setAccepting(writing);
+    m_ink->clear();
     m_view = View::Question;
     m_choices->reset();
     emit changed();
-    if (listening())
+    if (listening() || writingCard())
         emit speak(m_current.letter);
 }
 
@@ -184,8 +196,21 @@ void CardBoxScreenState::pick(int index)
     if (m_view != View::Question || index < 0 || index >= m_options.size())
         return;
     m_selected = index;
-    const CardBox::Key key = m_current;
     const bool right = m_options.at(index) == rightOption();
+    answer(right);
+    // The right option pulses after a wrong pick, as on the quiz page.
+    if (!right)
+        m_verdict->pulse();
+    m_view = View::Answered;
+    m_choices->refresh();
+    emit changed();
+    if (m_current.aspect == CardBox::words)
+        emit speakWord(m_current.letter);
+}
+
+void CardBoxScreenState::answer(bool right)
+{
+    const CardBox::Key key = m_current;
     const QDateTime at = now();
     for (CardBox::Card &card : m_cards) {
         if (card.key() != key)
@@ -208,14 +233,50 @@ void CardBoxScreenState::pick(int index)
         storeRound();
         break;
     }
-    // The right option pulses after a wrong pick, as on the quiz page.
-    if (!right)
-        m_verdict->pulse();
+}
+
+bool CardBoxScreenState::writingCard() const
+{
+    return (m_view == View::Question || m_view == View::Answered) && m_current.aspect == CardBox::writing;
+}
+
+bool CardBoxScreenState::canCheckWriting() const
+{
+    return m_view == View::Question && writingCard() && m_ink->hasInk() && !m_ink->drawing();
+}
+
+void CardBoxScreenState::checkWriting()
+{
+    if (!canCheckWriting())
+        return;
+    const auto verdict = WritingJudge::judgeFromMemory(m_ink->strokes(), m_current.letter);
+    answerWriting(verdict.right, verdict.recognised != m_current.letter ? verdict.recognised : QString());
+}
+
+void CardBoxScreenState::skipWriting()
+{
+    if (m_view == View::Question && writingCard())
+        answerWriting(false, QString());
+}
+
+void CardBoxScreenState::clearWriting()
+{
+    if (m_view == View::Question && writingCard())
+        m_ink->clear();
+}
+
+void CardBoxScreenState::answerWriting(bool right, const QString &looksLike)
+{
+    m_writingRight = right;
+    m_looksLike = looksLike;
+    answer(right);
+    // The letter on the slate now, under the learner's ink.
+    m_ink->setAccepting(false);
+    m_ink->setShown(true, -1);
     m_view = View::Answered;
-    m_choices->refresh();
     emit changed();
-    if (key.aspect == CardBox::words)
-        emit speakWord(key.letter);
+    if (!right)
+        emit showRightLetter();
 }
 
 void CardBoxScreenState::weiter()
@@ -247,8 +308,9 @@ QString CardBoxScreenState::title() const
 
 QString CardBoxScreenState::task() const
 {
-    // A heard letter is not shown: picking it is the task.
-    return (m_view == View::Question || m_view == View::Answered) && !listening() ? m_current.letter : QString();
+    // A heard letter is not shown: picking it is the task; nor one to be written.
+    return (m_view == View::Question || m_view == View::Answered) && !listening() && !writingCard() ? m_current.letter
+                                                                                                 : QString();
 }
 
 bool CardBoxScreenState::listening() const
@@ -258,8 +320,9 @@ bool CardBoxScreenState::listening() const
 
 QString CardBoxScreenState::spokenLetter() const
 {
-    // Where hearing it is the question, at once.
-    if (listening())
+    // Where hearing it is the question, at once; where the name asks for
+    // the letter to be written, too.
+    if (listening() || writingCard())
         return m_current.letter;
     if (m_current.aspect == CardBox::words)
         return {};
@@ -279,6 +342,8 @@ QString CardBoxScreenState::askedText() const
         return QStringLiteral("Welchen Buchstaben hörst Du?");
     if (m_current.aspect == CardBox::words)
         return QStringLiteral("Was bedeutet dieses Wort?");
+    if (writingCard())
+        return QStringLiteral("Schreibe: ") + Hebrew::letterName(m_current.letter);
     return QStringLiteral("Gesucht: ") + aspectName(m_current.aspect);
 }
 
@@ -323,6 +388,17 @@ QString CardBoxScreenState::verdictOf(int index) const
 
 QString CardBoxScreenState::verdictText() const
 {
+    if (writingCard()) {
+        if (!m_writingRight)
+            return QString();
+        const QString name = Hebrew::letterName(m_current.letter);
+        if (*m_writingRight)
+            return QStringLiteral("Richtig, das ist %1!").arg(name);
+        if (!m_looksLike.isEmpty())
+            return QStringLiteral("Das sieht aus wie %1 (%2). So schreibt man %3:")
+                .arg(Hebrew::letterName(m_looksLike), m_looksLike, name);
+        return QStringLiteral("So schreibt man %1:").arg(name);
+    }
     return ChoiceVerdict::text(m_selected >= 0, isRight(m_selected), rightOption());
 }
 

@@ -4,6 +4,7 @@
 #include "game/card_box_deck.h"
 #include "widgets/choice_chip_model.h"
 #include "widgets/choice_verdict.h"
+#include "widgets/writing_ink.h"
 
 #include <QColor>
 #include <QObject>
@@ -48,7 +49,12 @@ class CardBoxScreenState : public QObject
     Q_PROPERTY(bool speakerNamesLetter READ speakerNamesLetter NOTIFY changed)
     Q_PROPERTY(ChoiceChipModel *choices READ choices CONSTANT)
     Q_PROPERTY(bool hasSelected READ hasSelected NOTIFY changed)
-    Q_PROPERTY(bool weiterEnabled READ hasSelected NOTIFY changed)
+    Q_PROPERTY(bool weiterEnabled READ weiterEnabled NOTIFY changed)
+    // The card on screen names a letter to be written from memory on the
+    // slate's ink; the letter shows on the slate once answered.
+    Q_PROPERTY(bool writingCard READ writingCard NOTIFY changed)
+    Q_PROPERTY(WritingInk *ink READ writingInk CONSTANT)
+    Q_PROPERTY(bool canCheckWriting READ canCheckWriting NOTIFY inkChanged)
     Q_PROPERTY(QString progressText READ progressText NOTIFY changed)
     Q_PROPERTY(QString verdictText READ verdictText NOTIFY changed)
     Q_PROPERTY(QString headline READ headline NOTIFY changed)
@@ -82,6 +88,11 @@ public:
     Q_INVOKABLE void pick(int index);
     // "Weiter": the next card or the end page; ignored before a pick.
     Q_INVOKABLE void weiter();
+    // A writing card: "Prüfen" judges the ink, "Weiß ich nicht" counts as
+    // wrong, "Löschen" wipes the ink; each ignored once answered.
+    Q_INVOKABLE void checkWriting();
+    Q_INVOKABLE void skipWriting();
+    Q_INVOKABLE void clearWriting();
     // The end page's button names the page it returns to (by its objectName).
     Q_INVOKABLE static QString backText(const QString &returnPage);
 
@@ -95,6 +106,10 @@ public:
     bool speakerNamesLetter() const { return !listening() || m_view == View::Answered; }
     ChoiceChipModel *choices() const { return m_choices; }
     bool hasSelected() const { return m_selected >= 0; }
+    bool weiterEnabled() const { return m_view == View::Answered; }
+    bool writingCard() const;
+    WritingInk *writingInk() const { return m_ink; }
+    bool canCheckWriting() const;
     // "Fach 1: 12 · 2: 8 · 3: 5 · 4: 2 · 5: 0" and, during a round, "Karte 3 / 20".
     QString progressText() const;
     QString verdictText() const;
@@ -116,8 +131,11 @@ public:
 signals:
     void configurationChanged();
     void changed();
-    // A listening card has come up: its letter's name is to be played.
+    // A listening or writing card has come up: its letter's name is to be played.
     void speak(const QString &letter);
+    void inkChanged();
+    // A writing card answered wrong: the page shows the letter being written.
+    void showRightLetter();
     // A word card has been answered: the word is to be heard.
     void speakWord(const QString &pointed);
 
@@ -127,6 +145,9 @@ private:
     void begin(Loaded loaded);
     void showCard();
     void storeRound();
+    // Moves the card on screen as the answer says and writes it to the record.
+    void answer(bool right);
+    void answerWriting(bool right, const QString &looksLike);
     QStringList askedAspects() const;
     LearnerRecord &record() const;
     QDateTime now() const;
@@ -154,5 +175,8 @@ private:
     CardBox::Key m_current;               // the card on screen
     QStringList m_options;
     int m_selected = -1;
+    WritingInk *m_ink;
+    std::optional<bool> m_writingRight; // a writing card's verdict, once given
+    QString m_looksLike;                // the letter the judge took the writing for
     QString m_errorDetail;
 };

@@ -75,6 +75,7 @@ QString RecordTransferState::summaryOf(const RecordTransfer &result)
     const std::tuple<int, const char *, const char *> counts[] = {{a.units, "Einheit", "Einheiten"},
                                                                   {a.answers, "Antwort", "Antworten"},
                                                                   {a.puzzles, "Puzzle", "Puzzles"},
+                                                                  {a.writings, "Schreibversuch", "Schreibversuche"},
                                                                   {a.exams, "Prüfung", "Prüfungen"},
                                                                   {a.cards, "Karte", "Karten"}};
     for (const auto &[n, one, many] : counts)

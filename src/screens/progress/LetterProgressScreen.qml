@@ -78,6 +78,7 @@ FocusScope {
             }
             Line { text: progress.answersText }
             Line { objectName: "puzzleState"; text: progress.puzzleText }
+            Line { objectName: "writingState"; text: progress.writingText }
             CourseButton {
                 id: practise
                 objectName: "practiseLetterButton"

@@ -3,6 +3,7 @@
 #include "progress_reading.h"
 
 #include "game/today.h"
+#include "game/writing_progress.h"
 #include <QTimeZone>
 
 namespace {
@@ -67,7 +68,10 @@ void LetterProgressState::show(const ProgressReading &reading)
     m_title = letter->name;
     m_mastery = int(letter->mastery);
     m_masteryText = LearnerProgress::masteryName(letter->mastery);
-    int allRight = 0, allWrong = 0;
+    // Letters written from memory on the writing page count as answers of
+    // the writing aspect, beside the writing cards' own.
+    const WritingProgress::Counts written = WritingProgress::of(m_letter, reading.writings);
+    int allRight = written.memoryRight, allWrong = written.memoryWrong;
     for (const AnswerTally &t : reading.tallies) {
         if (t.letter != m_letter)
             continue;
@@ -79,6 +83,10 @@ void LetterProgressState::show(const ProgressReading &reading)
     for (const CardBox::Card &card : letter->cards) {
         // Every answer that asked or offered this aspect of the letter.
         int right = 0, wrong = 0;
+        if (card.aspect == CardBox::writing) {
+            right += written.memoryRight;
+            wrong += written.memoryWrong;
+        }
         for (const AnswerTally &t : reading.tallies) {
             if (t.letter == m_letter && (t.askedAspect == card.aspect || t.answeredAspect == card.aspect)) {
                 right += t.right;
@@ -96,6 +104,7 @@ void LetterProgressState::show(const ProgressReading &reading)
                                      {QStringLiteral("spoken"), QStringLiteral("%1: %2, %3, %4").arg(name, compartment, due, answers)}});
     }
     m_answersText = QStringLiteral("Alle Antworten zu diesem Buchstaben: ") + rightWrong(allRight, allWrong);
+    m_writingText = WritingProgress::text(written);
     m_puzzleText = QStringLiteral("Puzzle noch nicht gelöst");
     for (const PuzzleResult &p : reading.puzzles)
         if (p.letter == m_letter)

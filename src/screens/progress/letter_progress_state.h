@@ -29,6 +29,8 @@ class LetterProgressState : public QObject
     Q_PROPERTY(QVariantList aspects READ aspects NOTIFY changed)
     Q_PROPERTY(QString answersText READ answersText NOTIFY changed)
     Q_PROPERTY(QString puzzleText READ puzzleText NOTIFY changed)
+    // "Nachgespurt: 3-mal, … · Aus dem Gedächtnis: …"
+    Q_PROPERTY(QString writingText READ writingText NOTIFY changed)
     Q_PROPERTY(QString notFoundText READ notFoundText CONSTANT)
 
 public:
@@ -54,6 +56,7 @@ public:
     QVariantList aspects() const { return m_aspects; }
     QString answersText() const { return m_answersText; }
     QString puzzleText() const { return m_puzzleText; }
+    QString writingText() const { return m_writingText; }
     static QString notFoundText() { return QStringLiteral("Diesen Buchstaben gibt es im Kurs nicht."); }
 
 signals:
@@ -66,7 +69,7 @@ private:
     ProgressReader m_reader;
     bool m_loading = true;
     bool m_found = false;
-    QString m_title, m_masteryText, m_answersText, m_puzzleText;
+    QString m_title, m_masteryText, m_answersText, m_puzzleText, m_writingText;
     int m_mastery = 0;
     QVariantList m_aspects;
 };

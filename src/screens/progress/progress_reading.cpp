@@ -25,6 +25,7 @@ QCoro::Task<ProgressReading> ProgressReading::read(LearnerRecord *record, Korval
     r.tallies = co_await record->answerTallies();
     r.exams = co_await record->lastExams(-1);
     r.puzzles = co_await record->solvedPuzzles();
+    r.writings = co_await record->writingResults();
     r.sound = co_await record->setting(RecordSettings::sound);
     co_return r;
 }
@@ -74,6 +75,12 @@ QList<ProgressReading::Letter> ProgressReading::letters() const
         for (const AnswerEvent &a : recentAnswers)
             if (a.letter == letter.letter)
                 (a.correct ? letter.recentRight : letter.recentWrong) += 1;
+        // A letter written from memory is an answer too; a trace is guided
+        // and does not count.
+        const QDateTime since = now.date().addDays(1 - LearnerProgress::recentDays).startOfDay(now.timeZone());
+        for (const WritingResult &w : writings)
+            if (w.letter == letter.letter && w.fromMemory && w.at >= since)
+                (w.correct ? letter.recentRight : letter.recentWrong) += 1;
         letter.mastery = LearnerProgress::mastery(letter.cards, letter.recentRight, letter.recentWrong);
         out.append(letter);
     }

@@ -21,7 +21,7 @@ class LearnerRecord;
 
 // What the Lernstand picture and a letter's own view read, in one go: the
 // letters with their octaves, the card box, the recent answers, every
-// answer counted, the exams and the solved puzzles.
+// answer counted, the exams, the solved puzzles and the writing attempts.
 struct ProgressReading
 {
     std::optional<CardBoxDeck> deck; // absent when the letters cannot be read
@@ -30,6 +30,7 @@ struct ProgressReading
     QList<AnswerTally> tallies;
     QList<ExamResult> exams;
     QList<PuzzleResult> puzzles;
+    QList<WritingResult> writings; // every judged attempt, oldest first
     bool sound = true; // "Ton": whether the heard names are today's work
     QDateTime now;
 

@@ -146,6 +146,14 @@ Page {
                 color: "#424242"
             }
             SelectionSwitch {
+                objectName: "rowSchreiben"
+                accent: page.active
+                visible: state.schreibenShown
+                text: state.schreibenLabel
+                on: state.schreibenSearched
+                onToggled: (on) => state.schreibenSearched = on
+            }
+            SelectionSwitch {
                 objectName: "rowWoerter"
                 accent: page.active
                 visible: state.woerterShown

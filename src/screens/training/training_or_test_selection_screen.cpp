@@ -93,6 +93,14 @@ void TrainingOrTestSelectionScreenState::setSoundOn(bool on)
     emit changed();
 }
 
+void TrainingOrTestSelectionScreenState::setSchreibenSearched(bool on)
+{
+    if (on == m_schreibenSearched)
+        return;
+    m_schreibenSearched = on;
+    emit changed();
+}
+
 QString TrainingOrTestSelectionScreenState::ausspracheNote() const
 {
     return m_soundOn ? QString() : QStringLiteral("Der Ton ist in den Optionen ausgeschaltet.");
@@ -107,6 +115,8 @@ QStringList TrainingOrTestSelectionScreenState::searchedAspectKeys() const
         keys.append(QStringLiteral("zahl"));
     if (cardBoxChosen() && ausspracheSearched())
         keys.append(CardBox::listening);
+    if (cardBoxChosen() && m_schreibenSearched)
+        keys.append(CardBox::writing);
     if (cardBoxChosen() && m_woerterSearched)
         keys.append(CardBox::words);
     return keys;

@@ -30,6 +30,10 @@ class TrainingOrTestSelectionScreenState : public QObject
     Q_PROPERTY(QString ausspracheLabel READ ausspracheLabel CONSTANT)
     // Why the switch is off and disabled; "" while it can be used.
     Q_PROPERTY(QString ausspracheNote READ ausspracheNote NOTIFY changed)
+    // The card box alone asks a letter written from memory.
+    Q_PROPERTY(bool schreibenShown READ cardBoxChosen NOTIFY changed)
+    Q_PROPERTY(bool schreibenSearched READ schreibenSearched WRITE setSchreibenSearched NOTIFY changed)
+    Q_PROPERTY(QString schreibenLabel READ schreibenLabel CONSTANT)
     // The card box alone asks words.
     Q_PROPERTY(bool woerterShown READ cardBoxChosen NOTIFY changed)
     Q_PROPERTY(bool woerterSearched READ woerterSearched WRITE setWoerterSearched NOTIFY changed)
@@ -60,6 +64,9 @@ public:
     void setAusspracheSearched(bool on);
     static QString ausspracheLabel() { return QStringLiteral("Aussprache"); }
     QString ausspracheNote() const;
+    bool schreibenSearched() const { return m_schreibenSearched; }
+    void setSchreibenSearched(bool on);
+    static QString schreibenLabel() { return QStringLiteral("Schreiben"); }
     bool woerterSearched() const { return m_woerterSearched; }
     void setWoerterSearched(bool on);
     static QString woerterLabel();
@@ -79,7 +86,7 @@ public:
     Q_INVOKABLE void openOptions();
 
     // The answer keys of the switched-on aspects, "bedeutung" before "zahl";
-    // for the card box then "aussprache" and "woerter".
+    // for the card box then "aussprache", "schreiben" and "woerter".
     QStringList searchedAspectKeys() const;
     // The quiz page's title for the switched-on aspects.
     QString octavesTitle() const;
@@ -96,6 +103,7 @@ private:
     bool m_bedeutungSearched = false;
     bool m_wertSearched = false;
     bool m_ausspracheSearched = false;
+    bool m_schreibenSearched = false;
     bool m_woerterSearched = false;
     bool m_soundOn = true;
 };

@@ -38,7 +38,8 @@ FocusScope {
 
     WritingSlate {
         id: slate
-        writing: writing
+        ink: writing.ink
+        areaName: writing.areaName
         x: page.wide ? page.width - page.margin - width : (page.width - width) / 2
         y: page.wide ? (page.height - height) / 2 : page.margin
         width: page.side

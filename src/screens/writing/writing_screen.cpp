@@ -2,15 +2,11 @@
 
 #include "game/writing_judge.h"
 #include "globals/hebrew.h"
+#include "record/learner_record.h"
 
 #include <cmath>
 
 namespace {
-// Pointer events closer than this (font units) to the last point add nothing.
-constexpr double minStep = 6;
-// A letter is never drawn with more points than this; the judge refuses more.
-constexpr qsizetype maxPoints = 5000;
-
 QString tracingPrompt(int stroke, int count)
 {
     return QStringLiteral("Strich %1 von %2: beginne am Punkt und folge dem Pfeil.").arg(stroke + 1).arg(count);
@@ -18,8 +14,10 @@ QString tracingPrompt(int stroke, int count)
 } // namespace
 
 WritingScreenState::WritingScreenState(QObject *parent)
-    : QObject(parent)
+    : QObject(parent), m_ink(new WritingInk(this))
 {
+    connect(m_ink, &WritingInk::changed, this, &WritingScreenState::inkChanged);
+    connect(m_ink, &WritingInk::strokeEnded, this, &WritingScreenState::strokeEnded);
 }
 
 void WritingScreenState::setLetter(const QString &letter)
@@ -29,7 +27,7 @@ void WritingScreenState::setLetter(const QString &letter)
     if (chosen == m_letter)
         return;
     m_letter = chosen;
-    m_model = StrokeData::of(m_letter);
+    m_ink->setLetter(m_letter);
     emit letterChanged();
     restart();
 }
@@ -61,56 +59,11 @@ QColor WritingScreenState::messageColor() const
     return m_right ? QColor(0x9c, 0xe8, 0x9c) : QColor(0xff, 0x9c, 0x90);
 }
 
-QPointF WritingScreenState::toFontUnits(QPointF share)
+void WritingScreenState::strokeEnded()
 {
-    return {areaLeft + share.x() * areaSide, areaTop - share.y() * areaSide};
-}
-
-QPointF WritingScreenState::toShare(QPointF u)
-{
-    return {(u.x() - areaLeft) / areaSide, (areaTop - u.y()) / areaSide};
-}
-
-void WritingScreenState::press(QPointF share)
-{
-    if (m_finished || !std::isfinite(share.x()) || !std::isfinite(share.y()))
-        return;
-    // A rejected stroke has been seen; the next one replaces it.
-    if (!m_ink.isEmpty() && m_ink.last().state == InkState::Rejected)
-        m_ink.removeLast();
-    m_ink.append({{toFontUnits(share)}, InkState::Drawing});
-    m_drawing = true;
-    emit inkChanged();
-}
-
-void WritingScreenState::move(QPointF share)
-{
-    if (!m_drawing || !std::isfinite(share.x()) || !std::isfinite(share.y()))
-        return;
-    Stroke &points = m_ink.last().points;
-    const QPointF p = toFontUnits(share);
-    const QPointF d = p - points.last();
-    if (std::hypot(d.x(), d.y()) < minStep || points.size() >= maxPoints)
-        return;
-    points.append(p);
-    emit inkChanged();
-}
-
-void WritingScreenState::release()
-{
-    if (!m_drawing)
-        return;
-    m_drawing = false;
-    if (m_ink.last().points.size() < 2) {
-        // A tap is no stroke.
-        m_ink.removeLast();
-        emit inkChanged();
-        return;
-    }
     if (m_fromMemory) {
-        m_ink.last().state = InkState::Kept;
         setMessage(QStringLiteral("Schreibe weiter oder tippe auf „Prüfen“."));
-        emit inkChanged();
+        m_ink->markLast(InkState::Kept);
         return;
     }
     judgeTracedStroke();
@@ -118,38 +71,45 @@ void WritingScreenState::release()
 
 void WritingScreenState::judgeTracedStroke()
 {
-    const auto verdict = WritingJudge::judgeStroke(m_ink.last().points, m_model, m_next);
+    const auto verdict = WritingJudge::judgeStroke(m_ink->ink().last().points, model(), m_next);
     if (!verdict.right) {
-        m_ink.last().state = InkState::Rejected;
+        ++m_rejected;
         QString reason = WritingJudge::reason(verdict.fault);
         reason[0] = reason.at(0).toUpper();
         setMessage(reason + QStringLiteral(". ") + tracingPrompt(m_next, strokeCount()));
-        emit inkChanged();
+        m_ink->markLast(InkState::Rejected);
         emit strokeRejected();
         return;
     }
-    m_ink.last().state = InkState::Kept;
     ++m_next;
     if (m_next >= strokeCount()) {
         m_finished = true;
         m_right = true;
+        store(false, m_rejected == 0);
         setMessage(QStringLiteral("Richtig! Tippe auf „Weiter“ für den nächsten Buchstaben."));
     } else {
         setMessage(QStringLiteral("Gut. ") + tracingPrompt(m_next, strokeCount()));
     }
-    emit inkChanged();
+    showInk();
+    m_ink->markLast(InkState::Kept);
+}
+
+void WritingScreenState::showInk()
+{
+    // The letter faintly while tracing and once judged; the next stroke's
+    // start and arrow while tracing.
+    m_ink->setAccepting(!m_finished);
+    m_ink->setShown(showsLetter(), !m_fromMemory && !m_finished ? m_next : -1);
 }
 
 void WritingScreenState::check()
 {
     if (!canCheck())
         return;
-    Strokes attempt;
-    for (const InkStroke &s : m_ink)
-        attempt.append(s.points);
-    const auto verdict = WritingJudge::judgeFromMemory(attempt, m_letter);
+    const auto verdict = WritingJudge::judgeFromMemory(m_ink->strokes(), m_letter);
     m_finished = true;
     m_right = verdict.right;
+    store(true, verdict.right);
     if (verdict.right) {
         setMessage(QStringLiteral("Richtig, das ist %1! Tippe auf „Weiter“.").arg(letterName()));
     } else if (!verdict.recognised.isEmpty() && verdict.recognised != m_letter) {
@@ -158,6 +118,7 @@ void WritingScreenState::check()
     } else {
         setMessage(QStringLiteral("Noch nicht deutlich genug. So schreibt man %1:").arg(letterName()));
     }
+    showInk();
     emit inkChanged();
     if (!verdict.right)
         emit showRightLetter();
@@ -176,14 +137,21 @@ void WritingScreenState::next()
 
 void WritingScreenState::restart()
 {
-    m_ink.clear();
-    m_drawing = false;
     m_next = 0;
+    m_rejected = 0;
     m_finished = false;
     m_right = false;
     setMessage(m_fromMemory ? QStringLiteral("Schreibe %1 aus dem Gedächtnis, dann tippe auf „Prüfen“.").arg(letterName())
                             : tracingPrompt(0, strokeCount()));
-    emit inkChanged();
+    showInk();
+    m_ink->clear();
+}
+
+void WritingScreenState::store(bool fromMemory, bool right)
+{
+    LearnerRecord &record = m_record ? *m_record : learnerRecord();
+    const QDateTime at = m_clock ? m_clock() : QDateTime::currentDateTime();
+    record.inBackground(record.addWritingResult({m_letter, fromMemory, right, at}));
 }
 
 void WritingScreenState::setMessage(const QString &message)

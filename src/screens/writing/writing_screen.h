@@ -1,19 +1,24 @@
 #pragma once
 
-#include "game/stroke_data.h"
+#include "widgets/writing_ink.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QObject>
 #include <QPointF>
 #include <QQmlEngine>
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
+
+class LearnerRecord;
+
 // The writing page's state: one letter, traced stroke by stroke
-// (Nachspuren) or written whole from memory (Aus dem Gedächtnis). The page
-// hands in pointer positions as shares of the square writing area (0 to 1,
-// from the top left); the state keeps the ink, judges it and says what the
-// page shows.
+// (Nachspuren) or written whole from memory (Aus dem Gedächtnis). The slate
+// hands pointer positions to the ink as shares of the square writing area
+// (0 to 1, from the top left); the state judges each stroke as it ends, or
+// the whole letter when asked, and says what the page shows.
 class WritingScreenState : public QObject
 {
     Q_OBJECT
@@ -31,33 +36,31 @@ class WritingScreenState : public QObject
     Q_PROPERTY(QString message READ message NOTIFY inkChanged)
     Q_PROPERTY(QString areaName READ areaName NOTIFY inkChanged)
     Q_PROPERTY(QColor messageColor READ messageColor NOTIFY inkChanged)
+    Q_PROPERTY(WritingInk *ink READ writingInk CONSTANT)
 
 public:
-    // The writing area's square in font units: room for ל's neck above and
-    // the final forms' descenders below, the letters in the middle.
-    static constexpr double areaLeft = -800;
-    static constexpr double areaTop = 2175;
-    static constexpr double areaSide = 2900;
-
-    enum class InkState { Drawing, Kept, Rejected };
-    struct InkStroke
-    {
-        Stroke points; // font units
-        InkState state = InkState::Drawing;
-    };
+    using InkState = WritingInk::InkState;
+    using InkStroke = WritingInk::InkStroke;
+    static constexpr double areaLeft = WritingInk::areaLeft;
+    static constexpr double areaTop = WritingInk::areaTop;
+    static constexpr double areaSide = WritingInk::areaSide;
 
     explicit WritingScreenState(QObject *parent = nullptr);
+
+    // For tests: another record or clock than the program's.
+    void setRecord(LearnerRecord *record) { m_record = record; }
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
     QString letter() const { return m_letter; }
     void setLetter(const QString &letter);
     QString letterName() const;
     bool fromMemory() const { return m_fromMemory; }
     void setFromMemory(bool fromMemory);
-    int strokeCount() const { return int(m_model.size()); }
+    int strokeCount() const { return m_ink->strokeCount(); }
     int nextStroke() const { return m_next; }
     bool showsLetter() const { return !m_fromMemory || m_finished; }
-    bool hasInk() const { return !m_ink.isEmpty(); }
-    bool canCheck() const { return m_fromMemory && !m_finished && hasInk() && !m_drawing; }
+    bool hasInk() const { return m_ink->hasInk(); }
+    bool canCheck() const { return m_fromMemory && !m_finished && hasInk() && !m_ink->drawing(); }
     bool finished() const { return m_finished; }
     bool right() const { return m_right; }
     QString message() const { return m_message; }
@@ -65,16 +68,17 @@ public:
     // Chalk white while writing; green when right, red when wrong.
     QColor messageColor() const;
 
-    const QList<InkStroke> &ink() const { return m_ink; }
-    const Strokes &model() const { return m_model; }
+    const QList<InkStroke> &ink() const { return m_ink->ink(); }
+    const Strokes &model() const { return m_ink->model(); }
+    WritingInk *writingInk() const { return m_ink; }
 
-    static QPointF toFontUnits(QPointF share);
-    static QPointF toShare(QPointF fontUnits);
+    static QPointF toFontUnits(QPointF share) { return WritingInk::toFontUnits(share); }
+    static QPointF toShare(QPointF fontUnits) { return WritingInk::toShare(fontUnits); }
 
-    // The pointer, as a share of the area.
-    Q_INVOKABLE void press(QPointF share);
-    Q_INVOKABLE void move(QPointF share);
-    Q_INVOKABLE void release();
+    // The pointer, as a share of the area (the slate hands it to the ink).
+    Q_INVOKABLE void press(QPointF share) { m_ink->press(share); }
+    Q_INVOKABLE void move(QPointF share) { m_ink->move(share); }
+    Q_INVOKABLE void release() { m_ink->release(); }
     // "Prüfen": judges the letter written from memory.
     Q_INVOKABLE void check();
     // "Löschen": the ink goes, the letter starts again.
@@ -92,17 +96,23 @@ signals:
     void showRightLetter();
 
 private:
+    void strokeEnded();
     void judgeTracedStroke();
+    void showInk();
     void restart();
     void setMessage(const QString &message);
+    // Each judged attempt goes into the learner's record: a whole trace, or
+    // a letter from memory once checked.
+    void store(bool fromMemory, bool right);
 
     QString m_letter;
-    Strokes m_model;
+    WritingInk *m_ink;
     bool m_fromMemory = false;
-    QList<InkStroke> m_ink;
-    bool m_drawing = false;
     int m_next = 0;
     bool m_finished = false;
     bool m_right = false;
     QString m_message;
+    int m_rejected = 0; // strokes rejected while tracing this letter
+    LearnerRecord *m_record = nullptr;
+    std::function<QDateTime()> m_clock;
 };

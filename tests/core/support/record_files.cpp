@@ -41,6 +41,7 @@ QStringList RecordFiles::content(const QString &path)
         "SELECT 'unit', route, started_at, finished_at, correct, total FROM unit_results",
         "SELECT 'answer', letter, asked_aspect, answered_aspect, correct, at FROM answers",
         "SELECT 'puzzle', letter, wrong_drops, at FROM puzzle_results",
+        "SELECT 'writing', letter, from_memory, correct, at FROM writing_results",
         "SELECT 'card', letter, aspect, compartment, last_asked, due FROM card_box",
         "SELECT 'exam', taken_at, correct, total, grade, mistakes FROM exams",
         "SELECT 'setting', key, value FROM settings",

@@ -32,18 +32,18 @@ WritingArea::WritingArea(QQuickItem *parent)
     setAntialiasing(true);
 }
 
-void WritingArea::setWriting(WritingScreenState *writing)
+void WritingArea::setInk(WritingInk *ink)
 {
-    if (writing == m_writing)
+    if (ink == m_ink)
         return;
     disconnect(m_inkConnection);
     disconnect(m_letterConnection);
-    m_writing = writing;
-    if (writing) {
-        m_inkConnection = connect(writing, &WritingScreenState::inkChanged, this, [this] { update(); });
-        m_letterConnection = connect(writing, &WritingScreenState::letterChanged, this, [this] { update(); });
+    m_ink = ink;
+    if (ink) {
+        m_inkConnection = connect(ink, &WritingInk::changed, this, [this] { update(); });
+        m_letterConnection = connect(ink, &WritingInk::letterChanged, this, [this] { update(); });
     }
-    emit writingChanged();
+    emit inkChanged();
     update();
 }
 
@@ -67,7 +67,7 @@ void WritingArea::setRejectedOpacity(qreal opacity)
 
 QPointF WritingArea::toPixels(QPointF u) const
 {
-    const QPointF share = WritingScreenState::toShare(u);
+    const QPointF share = WritingInk::toShare(u);
     return {share.x() * width(), share.y() * height()};
 }
 
@@ -113,7 +113,7 @@ void WritingArea::paintHint(QPainter *painter, const Stroke &stroke) const
 void WritingArea::paintDemo(QPainter *painter) const
 {
     // Strokes one after another, each taking the same time.
-    const Strokes &model = m_writing->model();
+    const Strokes &model = m_ink->model();
     if (model.isEmpty() || m_demoProgress <= 0)
         return;
     const double side = std::min(width(), height());
@@ -136,35 +136,34 @@ void WritingArea::paint(QPainter *painter)
     painter->setPen(QPen(QColor(255, 255, 255, 170), std::max(1.0, side * 0.004)));
     painter->setBrush(QColor(0, 0, 0, 60));
     painter->drawRoundedRect(QRectF(0, 0, width(), height()).adjusted(1, 1, -1, -1), side * 0.03, side * 0.03);
-    if (!m_writing)
+    if (!m_ink)
         return;
     // The baseline, faintly.
     painter->setPen(QPen(QColor(255, 255, 255, 50), std::max(1.0, side * 0.003), Qt::DashLine));
     painter->drawLine(toPixels({-700, 0}), toPixels({2000, 0}));
 
-    if (m_writing->showsLetter() || m_demoProgress > 0) {
-        if (m_glyphLetter != m_writing->letter()) {
-            const auto glyphs = ezra().glyphIndexesForString(m_writing->letter());
+    if (m_ink->showsLetter() || m_demoProgress > 0) {
+        if (m_glyphLetter != m_ink->letter()) {
+            const auto glyphs = ezra().glyphIndexesForString(m_ink->letter());
             m_glyph = glyphs.isEmpty() ? QPainterPath() : ezra().pathForGlyph(glyphs.first());
-            m_glyphLetter = m_writing->letter();
+            m_glyphLetter = m_ink->letter();
         }
         // Glyph paths run y down from the baseline, in font units at 2048 px.
         QTransform t;
         const QPointF origin = toPixels({0, 0});
         t.translate(origin.x(), origin.y());
-        t.scale(width() / WritingScreenState::areaSide, height() / WritingScreenState::areaSide);
+        t.scale(width() / WritingInk::areaSide, height() / WritingInk::areaSide);
         painter->setPen(Qt::NoPen);
         painter->setBrush(QColor(255, 255, 255, 55));
         painter->drawPath(t.map(m_glyph));
     }
-    if (!m_writing->fromMemory() && !m_writing->finished() && m_writing->nextStroke() < m_writing->strokeCount()
-        && m_demoProgress <= 0)
-        paintHint(painter, m_writing->model().at(m_writing->nextStroke()));
+    if (m_ink->hint() >= 0 && m_ink->hint() < m_ink->strokeCount() && m_demoProgress <= 0)
+        paintHint(painter, m_ink->model().at(m_ink->hint()));
 
     painter->setBrush(Qt::NoBrush);
-    for (const auto &stroke : m_writing->ink()) {
-        QColor colour = stroke.state == WritingScreenState::InkState::Rejected ? rejectedColour : inkColour;
-        if (stroke.state == WritingScreenState::InkState::Rejected)
+    for (const auto &stroke : m_ink->ink()) {
+        QColor colour = stroke.state == WritingInk::InkState::Rejected ? rejectedColour : inkColour;
+        if (stroke.state == WritingInk::InkState::Rejected)
             colour.setAlphaF(float(std::clamp(m_rejectedOpacity, 0.0, 1.0)));
         painter->setPen(QPen(colour, side * 0.022, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         if (stroke.points.size() == 1)

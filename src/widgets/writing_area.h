@@ -1,27 +1,27 @@
 #pragma once
 
-#include "writing_screen.h"
+#include "writing_ink.h"
 
 #include <QPainterPath>
 #include <QPointer>
 #include <QQuickPaintedItem>
 
-// The square the learner writes in: the faint letter and the next stroke's
-// start and arrow while tracing, the ink, a rejected stroke fading, and the
-// strokes being shown ("Vormachen": demoProgress runs from 0 to 1).
+// The square the learner writes in: the faint letter and a stroke's start
+// and arrow where the ink asks for them, the ink, a rejected stroke fading,
+// and the strokes being shown ("Vormachen": demoProgress runs from 0 to 1).
 class WritingArea : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(WritingScreenState *writing READ writing WRITE setWriting NOTIFY writingChanged)
+    Q_PROPERTY(WritingInk *ink READ ink WRITE setInk NOTIFY inkChanged)
     Q_PROPERTY(qreal demoProgress READ demoProgress WRITE setDemoProgress NOTIFY demoProgressChanged)
     Q_PROPERTY(qreal rejectedOpacity READ rejectedOpacity WRITE setRejectedOpacity NOTIFY rejectedOpacityChanged)
 
 public:
     explicit WritingArea(QQuickItem *parent = nullptr);
 
-    WritingScreenState *writing() const { return m_writing; }
-    void setWriting(WritingScreenState *writing);
+    WritingInk *ink() const { return m_ink; }
+    void setInk(WritingInk *ink);
     qreal demoProgress() const { return m_demoProgress; }
     void setDemoProgress(qreal progress);
     qreal rejectedOpacity() const { return m_rejectedOpacity; }
@@ -30,7 +30,7 @@ public:
     void paint(QPainter *painter) override;
 
 signals:
-    void writingChanged();
+    void inkChanged();
     void demoProgressChanged();
     void rejectedOpacityChanged();
 
@@ -40,7 +40,7 @@ private:
     void paintHint(QPainter *painter, const Stroke &stroke) const;
     void paintDemo(QPainter *painter) const;
 
-    QPointer<WritingScreenState> m_writing;
+    QPointer<WritingInk> m_ink;
     QMetaObject::Connection m_inkConnection;
     QMetaObject::Connection m_letterConnection;
     qreal m_demoProgress = 0;

@@ -2,12 +2,15 @@ import QtQuick
 import Korvalin
 
 // The square slate: the writing area, the pointer's ink (mouse, touch or
-// pen), "Vormachen" and the fading of a rejected stroke.
+// pen), "Vormachen" and the fading of a rejected stroke. Shared by the
+// writing page and the card box's writing card; their states judge the ink.
 Item {
     id: slate
     objectName: "writingSlate"
 
-    required property WritingScreenState writing
+    required property WritingInk ink
+    // What a screen reader says of the area.
+    property string areaName
     readonly property bool demonstrating: demo.running
 
     function demonstrate() {
@@ -25,17 +28,17 @@ Item {
         id: area
         objectName: "writingArea"
         anchors.fill: parent
-        writing: slate.writing
+        ink: slate.ink
         Accessible.role: Accessible.Canvas
-        Accessible.name: slate.writing.areaName
+        Accessible.name: slate.areaName
     }
 
     PointHandler {
         id: pen
         enabled: !slate.demonstrating
         acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchScreen | PointerDevice.Stylus
-        onActiveChanged: active ? slate.writing.press(slate.share(point.position)) : slate.writing.release()
-        onPointChanged: if (active) slate.writing.move(slate.share(point.position))
+        onActiveChanged: active ? slate.ink.press(slate.share(point.position)) : slate.ink.release()
+        onPointChanged: if (active) slate.ink.move(slate.share(point.position))
     }
 
     SequentialAnimation {
@@ -45,7 +48,7 @@ Item {
             property: "demoProgress"
             from: 0
             to: 1
-            duration: 900 * Math.max(1, slate.writing.strokeCount)
+            duration: 900 * Math.max(1, slate.ink.strokeCount)
         }
         PauseAnimation { duration: 700 }
         PropertyAction { target: area; property: "demoProgress"; value: 0 }
