@@ -568,7 +568,9 @@ QString guideHtml(const LetterData &data)
     h += QStringLiteral(
         "<p>Unter <b>Training/Prüfung</b> führt „Training“ mit der Wahl <b>Zettelkasten</b> zu Karteikarten: "
         "Jede Karte fragt nach der Bedeutung oder dem Wert eines Buchstabens oder spielt seinen Namen vor "
-        "(„Aussprache“: Du wählst den Buchstaben, den Du hörst). Neue Karten liegen in Fach 1. "
+        "(„Aussprache“: Du wählst den Buchstaben, den Du hörst). Mit „Schreiben“ nennt eine Karte einen "
+        "Buchstaben und Du schreibst ihn aus dem Gedächtnis; mit „Wörter“ zeigt sie ein Wort der Lektionen, "
+        "die Du schon lesen kannst, und Du wählst seine Bedeutung. Neue Karten liegen in Fach 1. "
         "Eine richtige Antwort schiebt die Karte ein Fach weiter, eine falsche zurück in Fach 1. Eine Karte kommt "
         "wieder an die Reihe, wenn sie fällig ist: in Fach 1 sofort, in den Fächern 2 bis 5 nach 1, 3, 7 und "
         "14 Tagen. Eine Runde fragt nur fällige Karten; eine angefangene Runde geht beim nächsten Mal dort "
@@ -624,6 +626,43 @@ QString guideHtml(const LetterData &data)
         "die Antworten pro Tag der letzten 4 Wochen (grün richtig, rot falsch) und Deine Prüfungen nacheinander, "
         "jede als Säule so hoch wie ihr Anteil richtiger Antworten, mit der Note darüber.</p>");
 
+    // --- Writing
+    h += QStringLiteral("<h1>Schreiben</h1>");
+    h += QStringLiteral(
+        "<p>In der Übersicht führt <b>„Schreiben“</b> zu den 27 Buchstaben, angeordnet wie die Oktaven. Ein "
+        "Häkchen zeigt, welche Du schon einmal richtig aus dem Gedächtnis geschrieben hast. Ein Buchstabe öffnet "
+        "die Schreibfläche, mit dem Finger, dem Stift oder der Maus:</p>"
+        "<ul><li><b>Nachspuren:</b> Der Buchstabe steht blass da, ein Punkt und ein Pfeil zeigen, wo der nächste "
+        "Strich beginnt und wohin er geht. Jeder Strich wird sofort geprüft; ein falscher verblasst und sagt, "
+        "warum: „falsche Richtung“, „zu kurz“ oder „an der falschen Stelle“. „Vormachen“ zeigt alle Striche "
+        "nacheinander.</li>"
+        "<li><b>Aus dem Gedächtnis:</b> Die Fläche ist leer. Schreibe den ganzen Buchstaben und tippe auf "
+        "„Prüfen“. Sieht er einem anderen ähnlicher, erfährst Du, welchem, und siehst, wie er richtig "
+        "geschrieben wird.</li></ul>"
+        "<p>„Löschen“ wischt die Fläche leer, „Weiter“ führt zum nächsten Buchstaben. Hebräische Druckbuchstaben "
+        "schreibt man von oben nach unten und von rechts nach links. Wer nicht zeichnen kann, schaut mit "
+        "„Vormachen“ zu und geht mit „Weiter“ weiter.</p>");
+
+    // --- Words
+    h += QStringLiteral("<h1>Wörter lesen</h1>");
+    h += QStringLiteral(
+        "<p>Wer die Buchstaben kennt, kann erste Wörter lesen. Anfängertexte tragen dazu <b>Vokalzeichen</b>: "
+        "Punkte und Striche unter, über und in den Buchstaben. Die Seite „Vokalzeichen“ stellt sie vor, jedes "
+        "mit seinem Laut und einer Silbe zum Anhören: Kamatz und Patach (a), Zere und Segol (e), Chirik (i), "
+        "Cholam (o), Kubutz und Schuruk (u), das Schwa, der Dagesch, der aus ב כ פ ein b, k und p macht, und die "
+        "Punkte, die ש zu „sch“ oder „s“ machen.</p>"
+        "<p>In der Übersicht führt <b>„Wörter“</b> zur Liste aller Wörter, geordnet in vier Lektionen nach den "
+        "Oktaven: Ein Wort steht in der ersten Lektion, in der Du alle seine Buchstaben kennst. Sobald Du die "
+        "Buchstaben einer Oktave geübt hast, sind die Wörter ihrer Lektion als lesbar markiert. Jedes Wort "
+        "lässt sich anhören. Drei Übungen fragen zehn Wörter auf einmal, aus Deinen Lektionen oder aus einer, "
+        "die Du wählst:</p>"
+        "<ul><li><b>Lesen:</b> Was bedeutet das Wort?</li>"
+        "<li><b>Hören:</b> Du hörst ein Wort und wählst, wie es geschrieben wird; die anderen Antworten "
+        "unterscheiden sich in einem Buchstaben oder einem Vokal.</li>"
+        "<li><b>Lautieren:</b> Wie liest man das Wort? Du wählst seine Umschrift.</li></ul>"
+        "<p>Nach jeder Antwort hörst Du das Wort. Dein Lernstand zählt die Wörter, die Du richtig gelesen "
+        "hast; im Zettelkasten übst Du sie mit „Wörter“ Tag für Tag.</p>");
+
     // --- Keyboard
     h += QStringLiteral("<h1>Bedienung mit der Tastatur</h1>");
     h += QStringLiteral("<p>Alles lässt sich auch ohne Maus bedienen:</p>");
@@ -638,7 +677,7 @@ QString guideHtml(const LetterData &data)
         {"Eingabe, Leertaste", "wählt das markierte Element oder drückt „Weiter“"},
         {"Esc, Alt + Pfeil links", "verlässt die aktuelle Seite"},
         {"Entf", "schickt im Puzzle einen roten Chip aus dem Rahmen in den Papierkorb"},
-        {"A", "spielt die Aussprache des Buchstabens ab, wo „Aussprache anhören“ zu sehen ist"},
+        {"A", "spielt die Aussprache des Buchstabens oder Wortes ab, wo „Aussprache anhören“ zu sehen ist"},
         {"Tab (Startseite)", "erreicht nach „Weiter zu den Training-Level“ auch „Heute üben“"},
         {"Tab (Lernstand)", "geht von Buchstabe zu Buchstabe, Reihe für Reihe"},
         {"Eingabe, Leertaste (Lernstand)", "öffnet die Seite des markierten Buchstabens"},
@@ -707,7 +746,8 @@ void paintCover(QPainter &p, QSizeF page, const LetterData &data)
     QStringList contents;
     for (const char *part : {"So ist der Kurs aufgebaut", "Die Trainingseinheiten", "Die Merkmale richtig lesen",
                              "So läuft eine Einheit ab", "Die Auswertung", "Das Puzzle", "Der Zettelkasten",
-                             "Heute üben", "Die Prüfung", "Dein Lernstand", "Bedienung mit der Tastatur",
+                             "Heute üben", "Die Prüfung", "Dein Lernstand", "Schreiben", "Wörter lesen",
+                             "Bedienung mit der Tastatur",
                              "Tipps zum Lernen"})
         contents << unbroken(QString::fromUtf8(part)).toHtmlEscaped();
     intro.setHtml(QStringLiteral(
