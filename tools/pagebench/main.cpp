@@ -32,6 +32,10 @@
 //     first task, measured the same way; median of RUNS openings of each,
 //     alternating, each phase printed for both, and their ratio.
 //
+//   korvalin-pagebench word-drill [RUNS]
+//     The same for a reading drill: from the press on "Lesen" at the head of
+//     the word list to the first frame that shows its first word.
+//
 //   korvalin-pagebench writing-ink [SECONDS]
 //     A pointer draws on the writing page's slate at 120 Hz for SECONDS
 //     (default 2): the time each frame takes from its synchronising to its
@@ -591,20 +595,22 @@ void soak(Bench &bench, QQmlEngine &engine, int count)
     }
 }
 
-// The writing page from its chart beside a quiz unit from its list: each
-// opened from a freshly opened list, alternately, the same press measured
-// the same way.
-void writingPage(Bench &bench, int runs)
+// A way to a page: the list it is opened from, the button pressed there and
+// the item whose first frame counts.
+struct Way
 {
-    struct Way
-    {
-        QString name, list, button;
-        const char *key; // the button's property naming what it opens; none: the name is the button's own
-        QString value, target;
-    };
+    QString name, list, button;
+    const char *key; // the button's property naming what it opens; none: the name is the button's own
+    QString value, target;
+};
+
+// A page opened from its list beside a quiz unit from its list: each opened
+// from a freshly opened list, alternately, the same press measured the same
+// way. `what` names the page in the figures' heading, `column` in the table.
+void besideAUnit(Bench &bench, int runs, const Way &page, const QString &what, const QString &column)
+{
     const Way ways[2] = {
-        {QStringLiteral("writing page ש from the chart"), QStringLiteral("/writing"), QStringLiteral("chartLetter_ש"),
-         nullptr, {}, QStringLiteral("writingTitle")},
+        page,
         {QStringLiteral("quiz unit /level02_02 from its list"), QStringLiteral("/level02_overview"),
          QStringLiteral("sublevelButton"), "routeName", QStringLiteral("/level02_02"), QStringLiteral("taskText")}};
     struct Series
@@ -638,7 +644,8 @@ void writingPage(Bench &bench, int runs)
     }
     bench.closeTo(1);
     const double w = median(series[0].total), u = median(series[1].total);
-    print(QStringLiteral("Opening the writing page (%1 x %2, QPA %3), median of %4 openings, alternating with a quiz unit's")
+    print(QStringLiteral("Opening %1 (%2 x %3, QPA %4), median of %5 openings, alternating with a quiz unit's")
+              .arg(what)
               .arg(bench.window()->width())
               .arg(bench.window()->height())
               .arg(QGuiApplication::platformName())
@@ -647,7 +654,7 @@ void writingPage(Bench &bench, int runs)
               .arg(ways[0].name, QString::number(w, 'f', 1), ways[1].name, QString::number(u, 'f', 1),
                    QString::number(w / u, 'f', 2)));
     auto cell = [](double v) { return QString::number(v, 'f', 1).rightJustified(9); };
-    print(QStringLiteral("    %1%2%3   (ms)").arg(QString().leftJustified(31), QStringLiteral("writing").rightJustified(9),
+    print(QStringLiteral("    %1%2%3   (ms)").arg(QString().leftJustified(31), column.rightJustified(9),
                                                  QStringLiteral("unit").rightJustified(9)));
     auto row = [&](const QString &label, std::vector<double> Series::*part) {
         print(QStringLiteral("    %1%2%3").arg(label.leftJustified(31), cell(median(series[0].*part)),
@@ -658,6 +665,23 @@ void writingPage(Bench &bench, int runs)
     row(QStringLiteral("  (frames drawn meanwhile, count)"), &Series::frames);
     row(QStringLiteral("then that frame on screen"), &Series::painted);
     row(QStringLiteral("press to first frame with it"), &Series::total);
+}
+
+void writingPage(Bench &bench, int runs)
+{
+    besideAUnit(bench, runs,
+                {QStringLiteral("writing page ש from the chart"), QStringLiteral("/writing"), QStringLiteral("chartLetter_ש"),
+                 nullptr, {}, QStringLiteral("writingTitle")},
+                QStringLiteral("the writing page"), QStringLiteral("writing"));
+}
+
+// A drill's first task: "Lesen" from the word list's head to the word shown.
+void wordDrill(Bench &bench, int runs)
+{
+    besideAUnit(bench, runs,
+                {QStringLiteral("drill Lesen from the word list"), QStringLiteral("/words"), QStringLiteral("drill_lesen_0"),
+                 nullptr, {}, QStringLiteral("drillWord")},
+                QStringLiteral("a reading drill"), QStringLiteral("drill"));
 }
 
 } // namespace
@@ -744,6 +768,7 @@ int main(int argc, char *argv[])
         "  first-visit [RUNS]     press to the levels overview, first visit beside second (11)\n"
         "  soak [COUNT]           resident memory over COUNT units and puzzles (300)\n"
         "  writing-page [RUNS]    press to the writing page, beside press to a unit's first task (21)\n"
+        "  word-drill [RUNS]      press to a reading drill's first word, beside press to a unit's first task (21)\n"
         "  writing-ink [SECONDS]  frame times while drawing on the writing page (2)"));
     parser.addPositionalArgument(QStringLiteral("MODE"), QStringLiteral("what to measure (first-task)"), QStringLiteral("[MODE]"));
     parser.addPositionalArgument(QStringLiteral("N"), QStringLiteral("runs, count or seconds"), QStringLiteral("[N]"));
@@ -754,7 +779,7 @@ int main(int argc, char *argv[])
     // first-visit-once is the child process of first-visit.
     const QStringList modes = {QStringLiteral("first-task"), QStringLiteral("first-visit"), QStringLiteral("soak"),
                                QStringLiteral("first-visit-once"), QStringLiteral("writing-ink"),
-                               QStringLiteral("writing-page")};
+                               QStringLiteral("writing-page"), QStringLiteral("word-drill")};
     if (!modes.contains(mode))
         return ToolArgs::wrong(app.arguments(), QStringLiteral("unknown mode '%1'").arg(mode));
     if (args.size() > 2)
@@ -828,6 +853,8 @@ int main(int argc, char *argv[])
         writingInk(bench, number);
     } else if (mode == QLatin1String("writing-page")) {
         writingPage(bench, number);
+    } else if (mode == QLatin1String("word-drill")) {
+        wordDrill(bench, number);
     } else {
         soak(bench, bench.engine(), number);
     }
