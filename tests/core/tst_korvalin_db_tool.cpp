@@ -218,7 +218,9 @@ private slots:
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
         // One clear line, never a crash or a stack of Qt warnings.
         QCOMPARE(lines(r.err).filter("korvalin-db: ").size(), 1);
-        QVERIFY(!r.err.contains("QObject") && !r.err.contains("QSqlDatabase") && !r.err.contains("Qt"));
+        // The temporary folder's random name may itself hold "Qt".
+        const QString words = QString(r.err).remove(dir.path());
+        QVERIFY(!words.contains("QObject") && !words.contains("QSqlDatabase") && !words.contains("Qt"));
         QVERIFY(!QFile::exists(missing)); // no empty database is created
         QCOMPARE(QFileInfo(text).size(), 200);
     }
