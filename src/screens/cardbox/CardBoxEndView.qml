@@ -15,8 +15,8 @@ Column {
 
     signal done()
 
-    function focusButton(byKey) {
-        button.forceActiveFocus(byKey ? Qt.TabFocusReason : Qt.OtherFocusReason)
+    function focusButton(reason) {
+        button.forceActiveFocus(reason)
     }
 
     spacing: desktop ? h * 0.025 : 14

@@ -4,7 +4,7 @@ import Korvalin
 
 // One round of the card box on the question page. The state decides
 // everything; this file lists the parts. Escape leaves.
-FocusScope {
+QuestionShell {
     id: page
     objectName: "CardBoxScreen"
 
@@ -16,10 +16,11 @@ FocusScope {
     property bool today: false
 
     readonly property alias boxState: box
-    readonly property bool desktop: Layout.desktop
-    readonly property real h: height
 
-    Accessible.role: Accessible.Pane
+    ended: box.view === CardBoxScreenState.Finished || box.view === CardBoxScreenState.NothingDue
+           || box.view === CardBoxScreenState.Failed
+    keyboardUser: card.keyboardUser
+    onEndFocusWanted: (reason) => end.focusButton(reason)
     Accessible.name: box.title
 
     CardBoxScreenState {
@@ -39,26 +40,7 @@ FocusScope {
             return null
         return stack.get(page.StackView.index - 1, StackView.DontLoad)
     }
-    function close() {
-        const stack = page.StackView.view
-        if (!stack || stack.currentItem !== page)
-            return
-        const target = returnPage()
-        if (target)
-            stack.pop(target)
-        else
-            stack.pop()
-    }
 
-    function followFocus() {
-        if (page.StackView.view && page.StackView.status !== StackView.Active)
-            return
-        if (!page.activeFocus)
-            page.forceActiveFocus()
-        if (box.view === CardBoxScreenState.Finished || box.view === CardBoxScreenState.NothingDue
-                || box.view === CardBoxScreenState.Failed)
-            end.focusButton(card.keyboardUser)
-    }
     // The question's keys work wherever on the page the focus is.
     Keys.forwardTo: [box.writingCard ? writingCard : card]
 
@@ -91,12 +73,11 @@ FocusScope {
     CardBoxEndView {
         id: end
         anchors.centerIn: parent
-        width: Math.min(parent.width - 40, page.desktop ? page.h * 1.2 : 600)
+        width: page.messageWidth
         boxState: box
         desktop: page.desktop
         h: page.h
-        visible: box.view === CardBoxScreenState.Finished || box.view === CardBoxScreenState.NothingDue
-                 || box.view === CardBoxScreenState.Failed
+        visible: page.ended
         backText: visible ? box.backText(page.returnPage()?.objectName ?? "") : ""
         onDone: page.close()
     }

@@ -6,15 +6,16 @@ import Korvalin
 // result. Everything it shows and decides comes from ExamScreenState.
 // The questions take the question page's keys; Escape leaves (asking first
 // while answers would be lost).
-FocusScope {
+QuestionShell {
     id: page
     objectName: "ExamScreen"
 
     readonly property alias exam: state
     readonly property alias leaveDialog: leaveDialog
-    readonly property bool desktop: Layout.desktop
 
-    Accessible.role: Accessible.Pane
+    ended: state.view === ExamScreenState.Result
+    keyboardUser: question.keyboardUser
+    onEndFocusWanted: (reason) => result.focusFirst(reason)
     Accessible.name: "Prüfung"
 
     ExamScreenState {
@@ -24,21 +25,6 @@ FocusScope {
         onCloseRequested: page.close()
     }
     Component.onCompleted: state.open()
-
-    function close() {
-        const stack = page.StackView.view
-        if (stack && stack.currentItem === page)
-            stack.pop()
-    }
-
-    function followFocus() {
-        if (page.StackView.view && page.StackView.status !== StackView.Active)
-            return
-        if (state.view === ExamScreenState.Result)
-            result.focusFirst(question.keyboardUser ? Qt.TabFocusReason : Qt.OtherFocusReason)
-        else if (!page.activeFocus)
-            page.forceActiveFocus()
-    }
 
     // The question's keys work wherever on the page the focus is.
     Keys.forwardTo: [question]
@@ -75,20 +61,13 @@ FocusScope {
     }
 
     // Letters that cannot be read: the reason and a way back.
-    PageMessage {
-        objectName: "messageView"
+    ShellMessage {
+        shell: page
         visible: page.exam.view === ExamScreenState.Failed
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 40, page.desktop ? page.height * 1.2 : 600)
-        spacing: page.desktop ? page.height * 0.03 : 16
         text: "Die Prüfung konnte nicht zusammengestellt werden: die Buchstabendaten sind nicht lesbar."
-        textSize: page.desktop ? page.height * 0.05 : 20
         detail: page.exam.errorText
         detailShown: true
-        detailFont.pixelSize: page.desktop ? page.height * 0.022 : 12
         backText: "Zurück zur Auswahl"
-        button.fontSize: page.desktop ? page.height * 0.045 : 16
-        onBack: page.close()
     }
 
     ConfirmDialog {

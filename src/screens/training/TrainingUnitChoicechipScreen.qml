@@ -6,7 +6,7 @@ import Korvalin
 // comes from TrainingUnitChoicechipScreenState; this file lays out and binds.
 // The quiz takes the question page's keys; Escape leaves even while the unit
 // is generated, and Return, Enter or Space leave the result.
-FocusScope {
+QuestionShell {
     id: page
     objectName: "TrainingUnitChoicechipScreen"
 
@@ -17,13 +17,13 @@ FocusScope {
     property bool scaledGrading: false
 
     readonly property alias unitState: unit
-    readonly property bool desktop: Layout.desktop
-    readonly property real h: height
     // Texts keep clear of the window's sides, whatever task is drawn.
     readonly property real textMargin: Math.max(6, 0.04 * width)
     readonly property var bloc: ExamUnitProvider.bloc
 
-    Accessible.role: Accessible.Pane
+    ended: unit.view === TrainingUnitChoicechipScreenState.Result
+    keyboardUser: quiz.keyboardUser
+    onEndFocusWanted: (reason) => result.backButton.forceActiveFocus(reason)
     Accessible.name: page.title
 
     TrainingUnitChoicechipScreenState {
@@ -34,23 +34,6 @@ FocusScope {
         onChanged: page.followFocus()
     }
     Component.onCompleted: unit.open()
-
-    function close() {
-        const stack = page.StackView.view
-        if (stack && stack.currentItem === page)
-            stack.pop()
-    }
-
-    // Where the keyboard focus goes when the view changes under it; the
-    // question page moves it among its chips itself.
-    function followFocus() {
-        if (page.StackView.view && page.StackView.status !== StackView.Active)
-            return
-        if (!page.activeFocus)
-            page.forceActiveFocus()
-        if (unit.view === TrainingUnitChoicechipScreenState.Result)
-            result.backButton.forceActiveFocus(quiz.keyboardUser ? Qt.TabFocusReason : Qt.OtherFocusReason)
-    }
 
     // The question's keys work wherever on the page the focus is.
     Keys.forwardTo: [quiz]
@@ -105,24 +88,15 @@ FocusScope {
     }
 
     // A unit that cannot run: the reason and a way back.
-    PageMessage {
-        objectName: "messageView"
+    ShellMessage {
         readonly property bool failed: unit.view === TrainingUnitChoicechipScreenState.Failed
+        shell: page
         visible: failed || unit.view === TrainingUnitChoicechipScreenState.Empty
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 40, page.desktop ? page.h * 1.2 : 600)
-        spacing: page.desktop ? page.h * 0.03 : 16
         text: failed ? "Die Buchstabendaten konnten nicht gelesen werden."
                      : "Diese Übungseinheit enthält keine Aufgaben."
-        textSize: page.desktop ? page.h * 0.05 : 20
         detail: unit.errorText
         detailShown: failed
-        detailFont.pixelSize: page.desktop ? page.h * 0.022 : 12
         backText: "Zurück zur Übersicht"
-        button.fontSize: page.desktop ? page.h * 0.045 : 16
-        button.leftPadding: page.desktop ? page.h * 0.04 : 20
-        button.rightPadding: page.desktop ? page.h * 0.04 : 20
-        onBack: page.close()
     }
 
     BackButton {

@@ -13,8 +13,8 @@ Column {
 
     signal done()
 
-    function focusButton(byKey) {
-        (again.visible ? again : back).forceActiveFocus(byKey ? Qt.TabFocusReason : Qt.OtherFocusReason)
+    function focusButton(reason) {
+        (again.visible ? again : back).forceActiveFocus(reason)
     }
 
     spacing: desktop ? h * 0.025 : 14

@@ -4,7 +4,7 @@ import Korvalin
 
 // A reading drill: ten words, each asked on the question page, then the
 // round's end. The state decides everything; this file lists the parts.
-FocusScope {
+QuestionShell {
     id: page
     objectName: "WordDrillScreen"
 
@@ -14,10 +14,10 @@ FocusScope {
     property int lesson: 0
 
     readonly property alias drillState: drill
-    readonly property bool desktop: Layout.desktop
-    readonly property real h: height
 
-    Accessible.role: Accessible.Pane
+    ended: drill.view === WordDrillState.Finished
+    keyboardUser: question.keyboardUser
+    onEndFocusWanted: (reason) => end.focusButton(reason)
     Accessible.name: drill.title
 
     WordDrillState {
@@ -27,15 +27,6 @@ FocusScope {
         onChanged: page.followFocus()
     }
     Component.onCompleted: drill.open()
-
-    function followFocus() {
-        if (page.StackView.view && page.StackView.status !== StackView.Active)
-            return
-        if (!page.activeFocus)
-            page.forceActiveFocus()
-        if (drill.view === WordDrillState.Finished)
-            end.focusButton(question.keyboardUser)
-    }
     // The question's keys work wherever on the page the focus is.
     Keys.forwardTo: [question]
 
@@ -59,12 +50,12 @@ FocusScope {
     WordDrillEnd {
         id: end
         anchors.centerIn: parent
-        width: Math.min(parent.width - 40, page.desktop ? page.h * 1.2 : 600)
+        width: page.messageWidth
         drillState: drill
         desktop: page.desktop
         h: page.h
         visible: drill.view === WordDrillState.Finished
-        onDone: page.StackView.view.pop()
+        onDone: page.close()
     }
     BackButton {
         objectName: "drillBackButton"
