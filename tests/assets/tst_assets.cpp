@@ -225,6 +225,8 @@ private slots:
         QTest::newRow("guide") << "Korvalin-Lernsoftware-Anleitung.pdf" << 5 << 9 << false;
         // The table is laid out as two landscape pages by design.
         QTest::newRow("table") << "Korvalin-Lernsoftware-Uebersichtstabelle.pdf" << 2 << 2 << true;
+        // Four letters a page.
+        QTest::newRow("writing sheet") << "Korvalin-Lernsoftware-Schreibblatt.pdf" << 7 << 7 << false;
     }
 
     void document()
@@ -278,6 +280,8 @@ private slots:
                                    + names + letters);
         QTest::newRow("table") << "Korvalin-Lernsoftware-Uebersichtstabelle.pdf"
                                << (QStringList{"Die 27 hebräischen Zeichen", "Symbolik Rot", "Symbolik Blau"} + names + letters);
+        QTest::newRow("writing sheet") << "Korvalin-Lernsoftware-Schreibblatt.pdf"
+                                       << (QStringList{"Schreibblatt", "Nachspuren"} + letters);
     }
 
     void documentsAreText()

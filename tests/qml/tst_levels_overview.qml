@@ -221,8 +221,9 @@ TestCase {
 
     function test_linksOpenTheirDocuments_data() {
         return [
-            {tag: "first hier: the guide", link: 0, document: "Anleitung"},
-            {tag: "second hier: the overview table", link: 1, document: "Gesamtübersicht"},
+            {tag: "first hier: the guide", link: 0, document: "die Anleitung"},
+            {tag: "second hier: the overview table", link: 1, document: "die Gesamtübersicht"},
+            {tag: "third hier: the writing sheet", link: 2, document: "das Schreibblatt"},
         ]
     }
     function test_linksOpenTheirDocuments(data) {
@@ -238,7 +239,7 @@ TestCase {
         tryCompare(dialog, "opened", true)
         compare(item(dialog.contentItem, "openResultHeading").text, "PDF Öffnen:")
         compare(item(dialog.contentItem, "openResultMessage").text,
-                "Kein Programm gefunden, das die " + data.document + " anzeigen kann.")
+                "Kein Programm gefunden, das " + data.document + " anzeigen kann.")
         compare(dialog.contentItem.width, 300)
         compare(dialog.contentItem.height, 300)
         compare(dialog.contentItem.border.width, 5)
@@ -278,6 +279,16 @@ TestCase {
         tryCompare(dialog, "opened", true)
         verify(item(dialog.contentItem, "openResultMessage").text.indexOf("Gesamtübersicht") > 0)
         keyClick(Qt.Key_Return) // presses "Schließen", which has the focus
+        tryCompare(dialog, "visible", false)
+
+        tryVerify(() => item(page, "tableLink").activeFocus)
+        keyClick(Qt.Key_Tab)
+        verify(item(page, "sheetLink").activeFocus)
+        compare(links.focusedLink, 2)
+        keyClick(Qt.Key_Return)
+        tryCompare(dialog, "opened", true)
+        verify(item(dialog.contentItem, "openResultMessage").text.indexOf("Schreibblatt") > 0)
+        keyClick(Qt.Key_Escape)
         tryCompare(dialog, "visible", false)
 
         for (let n = 1; n <= 4; ++n) {

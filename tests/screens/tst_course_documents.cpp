@@ -22,6 +22,10 @@ using Platform::OsKind;
 namespace {
 const QString guide = QStringLiteral("Korvalin-Lernsoftware-Anleitung.pdf");
 const QString table = QStringLiteral("Korvalin-Lernsoftware-Uebersichtstabelle.pdf");
+const QString sheet = QStringLiteral("Korvalin-Lernsoftware-Schreibblatt.pdf");
+const QStringList documents = {guide, table, sheet};
+
+QString documentOfLink(int link) { return documents.at(link); }
 
 QByteArray readFile(const QString &path)
 {
@@ -74,6 +78,7 @@ private slots:
         QDir().mkpath(m_external);
         writeFile(assetPath(guide), "guide bytes");
         writeFile(assetPath(table), "table bytes");
+        writeFile(assetPath(sheet), "sheet bytes");
         Platform::setExecutableFolder(m_install);
         Platform::setDocumentsFolder(m_documents);
         Platform::setExternalStorageFolder(m_external);
@@ -137,10 +142,12 @@ private slots:
                  QStringList({QStringLiteral("SDK: ") + (sdk.isValid() ? sdk.toString() : QStringLiteral("null")),
                               QStringLiteral("androidSDKversion: %1").arg(storedVersion),
                               QStringLiteral("Copying file %1 to %2").arg(guide, folder),
-                              QStringLiteral("Copying file %1 to %2").arg(table, folder)}));
-        QCOMPARE(entries(folder), QStringList({guide, table}));
+                              QStringLiteral("Copying file %1 to %2").arg(table, folder),
+                              QStringLiteral("Copying file %1 to %2").arg(sheet, folder)}));
+        QCOMPARE(entries(folder), QStringList({guide, sheet, table}));
         QCOMPARE(readFile(folder + u'/' + guide), QByteArray("guide bytes"));
         QCOMPARE(readFile(folder + u'/' + table), QByteArray("table bytes"));
+        QCOMPARE(readFile(folder + u'/' + sheet), QByteArray("sheet bytes"));
         QVERIFY(entries(other).isEmpty());
     }
 
@@ -150,6 +157,7 @@ private slots:
         // is never replaced.
         writeFile(m_documents + u'/' + guide, "earlier guide");
         writeFile(m_documents + u'/' + table, "earlier table");
+        writeFile(m_documents + u'/' + sheet, "earlier sheet");
 
         ConsoleCapture console;
         CourseDocuments docs;
@@ -157,8 +165,9 @@ private slots:
         QTRY_VERIFY(docs.pdfFilesCopied());
         QCOMPARE(console.lines.mid(2),
                  QStringList({QStringLiteral("File %1 already exists in folder %2.").arg(guide, m_documents),
-                              QStringLiteral("File %1 already exists in folder %2.").arg(table, m_documents)}));
-        QCOMPARE(entries(m_documents), QStringList({guide, table}));
+                              QStringLiteral("File %1 already exists in folder %2.").arg(table, m_documents),
+                              QStringLiteral("File %1 already exists in folder %2.").arg(sheet, m_documents)}));
+        QCOMPARE(entries(m_documents), QStringList({guide, sheet, table}));
         QCOMPARE(readFile(m_documents + u'/' + guide), QByteArray("earlier guide"));
         QCOMPARE(readFile(m_documents + u'/' + table), QByteArray("earlier table"));
     }
@@ -238,6 +247,7 @@ private slots:
         QTest::newRow("guide, no viewer") << 0 << "No APP found to open this file。" << true;
         QTest::newRow("table, permission") << 1 << "Permission denied: android.permission.READ_EXTERNAL_STORAGE" << true;
         QTest::newRow("empty message") << 0 << "" << true;
+        QTest::newRow("sheet, done") << 2 << "done" << true;
         QTest::newRow("missing copy") << 1 << "done" << false;
     }
 
@@ -246,7 +256,7 @@ private slots:
         QFETCH(int, link);
         QFETCH(QString, answer);
         QFETCH(bool, present);
-        const QString name = link == 0 ? guide : table;
+        const QString name = documentOfLink(link);
         const QString target = m_documents + u'/' + name;
         m_openerAnswer = answer;
 
@@ -319,6 +329,11 @@ private slots:
             << int(OsKind::Linux) << 1 << true << false << "Die Gesamtübersicht wurde nicht gefunden.";
         QTest::newRow("windows, file missing")
             << int(OsKind::Windows) << 0 << true << false << "Die Anleitung wurde nicht gefunden.";
+        QTest::newRow("linux sheet") << int(OsKind::Linux) << 2 << true << true << "";
+        QTest::newRow("sheet, no viewer")
+            << int(OsKind::Linux) << 2 << false << true << "Kein Programm gefunden, das das Schreibblatt anzeigen kann.";
+        QTest::newRow("sheet, file missing")
+            << int(OsKind::Windows) << 2 << true << false << "Das Schreibblatt wurde nicht gefunden.";
     }
 
     void desktopOpensInPlace()
@@ -329,7 +344,7 @@ private slots:
         QFETCH(bool, present);
         QFETCH(QString, message);
         Platform::setOsKind(OsKind(os));
-        const QString name = link == 0 ? guide : table;
+        const QString name = documentOfLink(link);
         if (!present)
             QVERIFY(QFile::remove(assetPath(name)));
         m_openInPlaceWorks = viewerStarts;
@@ -418,11 +433,13 @@ private slots:
         TrainingLevelsOverviewState overview;
         overview.openDocumentLink(0);
         overview.openDocumentLink(1);
-        QCOMPARE(m_openedInPlace, QStringList({assetPath(guide), assetPath(table)}));
+        overview.openDocumentLink(2);
+        QCOMPARE(m_openedInPlace, QStringList({assetPath(guide), assetPath(table), assetPath(sheet)}));
         const QStringList pieces = overview.linkParagraph();
         QCOMPARE(pieces.size(), 5);
         QCOMPARE(pieces[1], QStringLiteral("hier"));
         QCOMPARE(pieces[3], QStringLiteral("hier"));
+        QCOMPARE(overview.sheetLinkParagraph().value(1), QStringLiteral("hier"));
     }
 
     void closingTheOverviewDuringTheCopyIsHarmless()

@@ -5,6 +5,8 @@
 
 #include "game/exam_composer.h"
 #include "game/learner_progress.h"
+#include "game/stroke_data.h"
+#include "glyph_ink.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -641,7 +643,10 @@ QString guideHtml(const LetterData &data)
         "geschrieben wird.</li></ul>"
         "<p>„Löschen“ wischt die Fläche leer, „Weiter“ führt zum nächsten Buchstaben. Hebräische Druckbuchstaben "
         "schreibt man von oben nach unten und von rechts nach links. Wer nicht zeichnen kann, schaut mit "
-        "„Vormachen“ zu und geht mit „Weiter“ weiter.</p>");
+        "„Vormachen“ zu und geht mit „Weiter“ weiter.</p>"
+        "<p>Auf Papier geht es auch: Das <b>Schreibblatt</b> (der dritte „hier“-Link der Übersicht) zeigt jeden "
+        "Buchstaben groß mit seinen nummerierten Strichen und Reihen blasser Buchstaben zum Nachspuren mit dem "
+        "Stift.</p>");
 
     // --- Words
     h += QStringLiteral("<h1>Wörter lesen</h1>");
@@ -1117,6 +1122,131 @@ void writeOverviewTable(const LetterData &data, const QString &path)
                     p.drawText(QRectF(left, y + 8, tableW, legendH), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, legend);
                     footer(p, page, margin, QStringLiteral("Korvalin Lernkurs · Gesamtübersicht"), pi + 1,
                            int(pages.size()));
+                }
+            });
+}
+
+
+// ---------------------------------------------------------------- writing sheet
+
+namespace {
+
+const QColor kFaintInk(222, 216, 204);
+
+// The letter fitted into `box`, faint, with its strokes numbered on it.
+void drawStrokeModel(QPainter &p, const GlyphInk &glyphs, const QString &letter, const QRectF &box)
+{
+    const QPainterPath glyph = glyphs.path(letter);
+    const Strokes strokes = StrokeData::of(letter);
+    QRectF ink = glyph.boundingRect();
+    for (const auto &stroke : strokes)
+        for (const QPointF &u : stroke)
+            ink |= QRectF(glyphs.toImage(u), QSizeF(1, 1));
+    ink.adjust(-14, -14, 14, 14); // the discs and arrow heads at the ends
+    const qreal fit = std::min(box.width() / ink.width(), box.height() / ink.height());
+    p.save();
+    p.translate(box.center());
+    p.scale(fit, fit);
+    p.translate(-ink.center());
+    p.setPen(Qt::NoPen);
+    p.setBrush(kFaintInk);
+    p.drawPath(glyph);
+    // Lines and numbers keep a size that reads on paper, however the letter is scaled.
+    const qreal strokeScale = std::clamp(0.9 / fit, 1.0, 2.2);
+    for (int n = 0; n < strokes.size(); ++n)
+        drawNumberedStroke(p, glyphs, strokes.at(n), n, strokeScale);
+    p.restore();
+}
+
+// A row of faint letters standing on a line, the first from the right darker:
+// the one to look at, the others to trace. `scale` maps the glyph image onto
+// the page, the same for every letter, so all of them share one size.
+void drawTraceRow(QPainter &p, const GlyphInk &glyphs, const QString &letter, qreal left, qreal right,
+                  qreal baseline, qreal scale)
+{
+    const QPainterPath glyph = glyphs.path(letter);
+    const QRectF ink = glyph.boundingRect();
+    const qreal imageBaseline = glyphs.toImage(QPointF(0, 0)).y();
+    p.setPen(QPen(kSoftRule, 0.8));
+    p.drawLine(QPointF(left, baseline), QPointF(right, baseline));
+    const qreal width = ink.width() * scale;
+    const qreal gap = std::max(width * 0.6, 24.0);
+    for (qreal slotRight = right; slotRight - width >= left; slotRight -= width + gap) {
+        const bool first = slotRight == right;
+        p.save();
+        p.translate(slotRight - ink.right() * scale, baseline - imageBaseline * scale);
+        p.scale(scale, scale);
+        p.setPen(QPen(QColor(150, 142, 130), 1.6 / scale, Qt::DotLine));
+        p.setBrush(first ? kFaintInk : QColor(240, 237, 230));
+        p.drawPath(glyph);
+        p.restore();
+    }
+}
+
+} // namespace
+
+void writeWritingSheet(const LetterData &data, const QString &fontFile, const QString &path)
+{
+    const GlyphInk glyphs(fontFile);
+    if (!glyphs.isValid())
+        throw std::runtime_error("cannot read the font " + fontFile.toStdString());
+    const QString letters = courseLetters();
+    constexpr int perPage = 4;
+    const int pageCount = int((letters.size() + perPage - 1) / perPage);
+    // Every letter to trace has the size at which ב stands as high as a row allows.
+    const qreal bethHeight = glyphs.path(QStringLiteral("ב")).boundingRect().height();
+    const QString hintText = QStringLiteral("Rechts die Striche in ihrer Reihenfolge, links zum Nachspuren mit dem "
+                                            "Stift: von oben nach unten, von rechts nach links.");
+    withPdf(path, QPageLayout::Portrait, QStringLiteral("Korvalin Lernkurs – Schreibblatt"),
+            [&](QPdfWriter &writer, QPainter &p, QSizeF page) {
+                const qreal margin = 48, headerH = 70, footerH = 40;
+                const qreal bandH = (page.height() - 2 * margin - headerH - footerH) / perPage;
+                const qreal modelW = page.width() * 0.28;
+                const qreal modelLeft = page.width() - margin - modelW;
+                const qreal rowsLeft = margin, rowsRight = modelLeft - 28;
+                const qreal rowH = (bandH - 16) / 2;
+                const qreal traceScale = rowH * 0.42 / bethHeight;
+                const QFont title = crayonFont(26), titleSmall = crayonFont(16), hint = crayonFont(12),
+                            nameFont = crayonFont(14), letterFont = ezraFont(24);
+                requireGlyphs(title, QStringLiteral("Schreibblatt (Fortsetzung)"));
+                requireGlyphs(hint, hintText);
+                for (int pageNo = 0; pageNo < pageCount; ++pageNo) {
+                    if (pageNo > 0)
+                        writer.newPage();
+                    p.setFont(pageNo == 0 ? title : titleSmall);
+                    p.setPen(kInk);
+                    p.drawText(QRectF(margin, margin, page.width() - 2 * margin, 36), Qt::AlignCenter,
+                               pageNo == 0 ? QStringLiteral("Schreibblatt") : QStringLiteral("Schreibblatt (Fortsetzung)"));
+                    p.setFont(hint);
+                    p.setPen(QColor(110, 100, 90));
+                    p.drawText(QRectF(margin, margin + 36, page.width() - 2 * margin, 24), Qt::AlignCenter, hintText);
+                    for (int k = 0; k < perPage; ++k) {
+                        const int index = pageNo * perPage + k;
+                        if (index >= letters.size())
+                            break;
+                        const QString letter = letters.mid(index, 1);
+                        const Letter *info = data.byLetter(letter);
+                        const qreal top = margin + headerH + k * bandH;
+                        if (k > 0) {
+                            p.setPen(QPen(kSoftRule, 0.8, Qt::DashLine));
+                            p.drawLine(QPointF(margin, top), QPointF(page.width() - margin, top));
+                        }
+                        // Over the model its name and the letter as printed
+                        // text, so that the sheet can be searched.
+                        const QString name = info ? info->displayName(data.letters) : QString();
+                        requireGlyphs(nameFont, name);
+                        p.setPen(kInk);
+                        p.setFont(nameFont);
+                        p.drawText(QRectF(modelLeft, top + 6, modelW / 2 - 6, 28), Qt::AlignRight | Qt::AlignVCenter, name);
+                        p.setFont(letterFont);
+                        p.drawText(QRectF(modelLeft + modelW / 2 + 6, top + 6, modelW / 2 - 6, 28),
+                                   Qt::AlignLeft | Qt::AlignVCenter, letter);
+                        drawStrokeModel(p, glyphs, letter, QRectF(modelLeft, top + 36, modelW, bandH - 42));
+                        for (int row = 0; row < 2; ++row)
+                            drawTraceRow(p, glyphs, letter, rowsLeft, rowsRight, top + 8 + (row + 1) * rowH - rowH * 0.3,
+                                         traceScale);
+                    }
+                    footer(p, page, margin, QStringLiteral("Korvalin Lernkurs · Schreibblatt"), pageNo + 1, pageCount);
                 }
             });
 }

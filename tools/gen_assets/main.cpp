@@ -96,7 +96,9 @@ int main(int argc, char **argv)
         const QStringList pics = gen::writeAllPictures(data, out);
         gen::writeOverviewTable(data, QDir(out).filePath(QStringLiteral("Korvalin-Lernsoftware-Uebersichtstabelle.pdf")));
         gen::writeGuide(data, QDir(out).filePath(QStringLiteral("Korvalin-Lernsoftware-Anleitung.pdf")), out);
-        std::printf("korvalin-gen: %d pictures and 2 documents in %s\n", int(pics.size()),
+        gen::writeWritingSheet(data, QDir(fonts).filePath(QStringLiteral("Ezra.ttf")),
+                               QDir(out).filePath(QStringLiteral("Korvalin-Lernsoftware-Schreibblatt.pdf")));
+        std::printf("korvalin-gen: %d pictures and 3 documents in %s\n", int(pics.size()),
                     qPrintable(QDir::toNativeSeparators(out)));
     } catch (const std::exception &e) {
         std::fprintf(stderr, "korvalin-gen: %s\n", e.what());

@@ -3,6 +3,10 @@
 #include <QFile>
 #include <QPainter>
 #include <QPainterPathStroker>
+#include <QPolygonF>
+
+#include <cmath>
+#include <iterator>
 
 namespace {
 // The letter's origin on the image: the baseline leaves room below for
@@ -105,4 +109,37 @@ QImage skeleton(const QImage &ink)
             if (on[size_t(y) * w + x])
                 out.setPixel(x, y, qRgb(0, 0, 0));
     return out;
+}
+
+namespace {
+const QColor strokeColours[] = {QColor(0xd6, 0x27, 0x28), QColor(0x1f, 0x77, 0xb4), QColor(0x2c, 0xa0, 0x2c),
+                                QColor(0xff, 0x7f, 0x0e), QColor(0x94, 0x67, 0xbd), QColor(0x8c, 0x56, 0x4b)};
+} // namespace
+
+void drawNumberedStroke(QPainter &p, const GlyphInk &font, const QList<QPointF> &stroke, int number, qreal scale)
+{
+    const QColor colour = strokeColours[number % std::size(strokeColours)];
+    QPolygonF line;
+    for (const QPointF &u : stroke)
+        line.append(font.toImage(u));
+    p.setPen(QPen(colour, 3 * scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(line);
+    // The arrow at the end, along the last piece of the stroke.
+    const QPointF end = line.last(), before = line.at(line.size() - 2);
+    const double angle = std::atan2(end.y() - before.y(), end.x() - before.x());
+    QPolygonF head;
+    head << end << end - QPointF(std::cos(angle - 0.45), std::sin(angle - 0.45)) * 12 * scale
+         << end - QPointF(std::cos(angle + 0.45), std::sin(angle + 0.45)) * 12 * scale;
+    p.setBrush(colour);
+    p.drawPolygon(head);
+    // The number in a disc at the start.
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(line.first(), 9 * scale, 9 * scale);
+    p.setPen(Qt::white);
+    QFont bold = p.font();
+    bold.setPixelSize(qRound(12 * scale));
+    bold.setBold(true);
+    p.setFont(bold);
+    p.drawText(QRectF(line.first() - QPointF(9, 9) * scale, QSizeF(18, 18) * scale), Qt::AlignCenter, QString::number(number + 1));
+    p.setBrush(Qt::NoBrush);
 }

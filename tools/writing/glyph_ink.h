@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPointF>
 #include <QRawFont>
@@ -32,6 +34,11 @@ public:
 private:
     QRawFont m_font;
 };
+
+// One stroke as the sheets draw it, in the image's pixels: a coloured line,
+// its number in a disc at the start and an arrow at the end. `scale` grows
+// the line, the disc and the number where the painter draws small.
+void drawNumberedStroke(QPainter &p, const GlyphInk &font, const QList<QPointF> &stroke, int number, qreal scale = 1);
 
 // The ink's skeleton (Zhang-Suen thinning): the pixels that run along the
 // middle of each line of the letter.

@@ -23,8 +23,6 @@ constexpr int cell = GlyphInk::imageSize;
 constexpr int header = 26;
 constexpr int columns = 7;
 
-const QColor strokeColours[] = {QColor(0xd6, 0x27, 0x28), QColor(0x1f, 0x77, 0xb4), QColor(0x2c, 0xa0, 0x2c),
-                                QColor(0xff, 0x7f, 0x0e), QColor(0x94, 0x67, 0xbd), QColor(0x8c, 0x56, 0x4b)};
 
 void drawGrid(QPainter &p, const GlyphInk &font)
 {
@@ -44,33 +42,6 @@ void drawGrid(QPainter &p, const GlyphInk &font)
     }
 }
 
-void drawStroke(QPainter &p, const GlyphInk &font, const Stroke &stroke, int number)
-{
-    const QColor colour = strokeColours[number % std::size(strokeColours)];
-    QPolygonF line;
-    for (const QPointF &u : stroke)
-        line.append(font.toImage(u));
-    p.setPen(QPen(colour, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(line);
-    // The arrow at the end, along the last piece of the stroke.
-    const QPointF end = line.last(), before = line.at(line.size() - 2);
-    const double angle = std::atan2(end.y() - before.y(), end.x() - before.x());
-    QPolygonF head;
-    head << end << end - QPointF(std::cos(angle - 0.45), std::sin(angle - 0.45)) * 12
-         << end - QPointF(std::cos(angle + 0.45), std::sin(angle + 0.45)) * 12;
-    p.setBrush(colour);
-    p.drawPolygon(head);
-    // The number in a disc at the start.
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(line.first(), 9, 9);
-    p.setPen(Qt::white);
-    QFont bold = p.font();
-    bold.setPixelSize(12);
-    bold.setBold(true);
-    p.setFont(bold);
-    p.drawText(QRectF(line.first() - QPointF(9, 9), QSizeF(18, 18)), Qt::AlignCenter, QString::number(number + 1));
-    p.setBrush(Qt::NoBrush);
-}
 // The skeleton's branches: paths between its ends and forks, every few pixels.
 void printSkeleton(const GlyphInk &font, const QString &letter)
 {
@@ -195,7 +166,7 @@ int main(int argc, char *argv[])
             drawGrid(p, font);
         const Strokes &letterStrokes = strokes.value(letter);
         for (int s = 0; s < letterStrokes.size(); ++s)
-            drawStroke(p, font, letterStrokes.at(s), s);
+            drawNumberedStroke(p, font, letterStrokes.at(s), s);
         p.restore();
     }
     p.end();

@@ -16,6 +16,7 @@ using Platform::OsKind;
 
 const QString CourseDocuments::guideFileName = QStringLiteral("Korvalin-Lernsoftware-Anleitung.pdf");
 const QString CourseDocuments::tableFileName = QStringLiteral("Korvalin-Lernsoftware-Uebersichtstabelle.pdf");
+const QString CourseDocuments::sheetFileName = QStringLiteral("Korvalin-Lernsoftware-Schreibblatt.pdf");
 
 namespace {
 const QString done = QStringLiteral("done");
@@ -33,11 +34,21 @@ QCoro::Task<> nextTurn()
     co_await QCoro::sleepFor(std::chrono::milliseconds(0));
 }
 
-// The documents as the learner knows them, for the messages.
+// The documents as the learner knows them, with their article, for the messages.
 QString documentTitle(const QString &fileName)
 {
-    return fileName == CourseDocuments::guideFileName ? QStringLiteral("Anleitung")
-                                                      : QStringLiteral("Gesamtübersicht");
+    if (fileName == CourseDocuments::guideFileName)
+        return QStringLiteral("die Anleitung");
+    if (fileName == CourseDocuments::sheetFileName)
+        return QStringLiteral("das Schreibblatt");
+    return QStringLiteral("die Gesamtübersicht");
+}
+
+QString sentenceStart(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
 }
 
 bool isApple(OsKind os) { return os == OsKind::MacOS || os == OsKind::IOS; }
@@ -78,6 +89,9 @@ QCoro::Task<> CourseDocuments::copyFiles()
     if (!self)
         co_return;
     co_await copyAssetFileToAppDocsFolder(tableFileName);
+    if (!self)
+        co_return;
+    co_await copyAssetFileToAppDocsFolder(sheetFileName);
     if (!self)
         co_return;
     m_pdfFilesCopied = true;
@@ -147,9 +161,9 @@ void CourseDocuments::openPDFdocExternalWindows(const QString &fileName)
     Console::line(shown);
     QString message = done;
     if (!QFileInfo::exists(path))
-        message = QStringLiteral("Die %1 wurde nicht gefunden.").arg(documentTitle(fileName));
+        message = QStringLiteral("%1 wurde nicht gefunden.").arg(sentenceStart(documentTitle(fileName)));
     else if (!Platform::openDocument(path))
-        message = QStringLiteral("Kein Programm gefunden, das die %1 anzeigen kann.").arg(documentTitle(fileName));
+        message = QStringLiteral("Kein Programm gefunden, das %1 anzeigen kann.").arg(documentTitle(fileName));
     if (message != done)
         Tasks::start(showOpenResultDialog(message), this, [] {}, [](const QString &) {});
     Console::line(QStringLiteral("OpenResult: ") + message);
@@ -183,7 +197,7 @@ void CourseDocuments::start()
 
 void CourseDocuments::openDocument(int index)
 {
-    const QString &fileName = index == 0 ? guideFileName : tableFileName;
+    const QString &fileName = index == 0 ? guideFileName : index == 2 ? sheetFileName : tableFileName;
     if (Platform::isDesktopLayout())
         openPDFdocExternalWindows(fileName);
     else

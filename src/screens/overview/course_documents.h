@@ -7,7 +7,8 @@
 
 #include <functional>
 
-// The two course documents: making them readable for the system's PDF viewer
+// The course documents (the guide, the overview table and the writing
+// sheet): making them readable for the system's PDF viewer
 // and opening them. On Windows and Linux they are opened in place from the
 // installed asset folder; on Android they are copied once into a folder the
 // viewer can read; on macOS and iOS they are copied into the documents folder
@@ -26,6 +27,7 @@ class CourseDocuments : public QObject
 public:
     static const QString guideFileName;
     static const QString tableFileName;
+    static const QString sheetFileName;
 
     // The mobile systems' file opener: hands a file with its MIME type and
     // type identifier to the associated viewer and answers with a message,
@@ -56,7 +58,8 @@ public:
 
     // Starts the preparation without waiting; a failure becomes the notice.
     Q_INVOKABLE void start();
-    // A tap on a document link: 0 is the guide, 1 the overview table.
+    // A tap on a document link: 0 is the guide, 1 the overview table, 2 the
+    // writing sheet.
     Q_INVOKABLE void openDocument(int index);
     Q_INVOKABLE void closeOpenResultDialog();
 

@@ -99,6 +99,12 @@ QStringList TrainingLevelsOverviewState::linkParagraph()
             QStringLiteral(" die Gesamtübersicht der hebr. Buchstaben samt Merkmalen.")};
 }
 
+QStringList TrainingLevelsOverviewState::sheetLinkParagraph()
+{
+    return {QStringLiteral("Zum Schreiben mit dem Stift findest Du "), QStringLiteral("hier"),
+            QStringLiteral(" ein Schreibblatt zum Ausdrucken.")};
+}
+
 QString TrainingLevelsOverviewState::readyText() { return QStringLiteral("Bist Du bereit? Los geht’s!"); }
 
 void TrainingLevelsOverviewState::openDocumentLink(int index) { m_documents->openDocument(index); }

@@ -27,6 +27,7 @@ class TrainingLevelsOverviewState : public QObject
     Q_PROPERTY(QString firstParagraph READ firstParagraph CONSTANT)
     Q_PROPERTY(QString secondParagraph READ secondParagraph CONSTANT)
     Q_PROPERTY(QStringList linkParagraph READ linkParagraph CONSTANT)
+    Q_PROPERTY(QStringList sheetLinkParagraph READ sheetLinkParagraph CONSTANT)
     Q_PROPERTY(QString readyText READ readyText CONSTANT)
 
 public:
@@ -49,6 +50,8 @@ public:
     static QString secondParagraph();
     // The paragraph of the links: text, link, text, link, text.
     static QStringList linkParagraph();
+    // A line of its own under the two documents: the writing sheet to print.
+    static QStringList sheetLinkParagraph();
     static QString readyText();
 
     // Starts the document preparation without waiting for it.
