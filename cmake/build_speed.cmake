@@ -18,3 +18,18 @@ find_program(KORVALIN_LLD ld.lld)
 if(KORVALIN_LLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_CROSSCOMPILING)
   add_link_options(-fuse-ld=lld)
 endif()
+
+# The QML module's compiled C++ through qmlcachegen_stable.py, so that a
+# fresh clone's QML hits the compiler cache too. Call between creating the
+# target and qt_add_qml_module, which reads the property.
+function(korvalin_stable_qmlcachegen target)
+  find_package(Python3 COMPONENTS Interpreter)
+  if(NOT KORVALIN_CCACHE OR NOT Python3_FOUND OR NOT TARGET Qt6::qmlcachegen)
+    return()
+  endif()
+  get_target_property(KORVALIN_REAL_QMLCACHEGEN Qt6::qmlcachegen LOCATION)
+  set(_wrapper ${CMAKE_BINARY_DIR}/qmlcachegen-stable)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/qmlcachegen_stable.py.in ${_wrapper} @ONLY
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_EXECUTABLE ${_wrapper})
+endfunction()

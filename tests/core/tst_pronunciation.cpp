@@ -2,6 +2,7 @@
 // program plays, of a name's length, each its own; one per word and example
 // syllable, and no other in their folder.
 #include "game/vowel_signs.h"
+#include "support/fixture.h"
 #include "game/word_list.h"
 #include "globals/hebrew.h"
 #include "globals/pronunciation.h"
@@ -21,7 +22,7 @@ class TestPronunciation : public QObject
 private slots:
     void everyLetterHasItsClip()
     {
-        const QDir assets(QStringLiteral(KORVALIN_ASSET_DIR));
+        const QDir assets(Fixture::assetFolder());
         QHash<QByteArray, QString> seen; // sound -> letter
         qint64 total = 0;
         for (const QChar c : Hebrew::letters) {
@@ -79,7 +80,7 @@ private slots:
             texts.append(s.example);
         texts.removeDuplicates();
         QVERIFY(texts.size() >= 200);
-        const QDir assets(QStringLiteral(KORVALIN_ASSET_DIR));
+        const QDir assets(Fixture::assetFolder());
         QSet<QString> names;
         qint64 total = 0;
         double sound = 0;

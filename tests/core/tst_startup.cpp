@@ -24,7 +24,7 @@ private slots:
         prepareSqliteLoading();
 
         // Whatever the working folder: only <program folder>/lib counts.
-        QDir::setCurrent(QStringLiteral(KORVALIN_ASSET_DIR "/../../.."));
+        QDir::setCurrent(Fixture::assetFolder() + QStringLiteral("/../../.."));
         auto db = databaseAt(install.filePath(QStringLiteral("letters.db")));
         const auto failure = failureOf(db->fetchDbColumn(db->alephbet, db->alephbet.zahl));
         QVERIFY(failure.has_value());
@@ -35,7 +35,7 @@ private slots:
 
         // With the library in place, a new connection loads it from there.
         QVERIFY(QDir().mkpath(install.filePath(QStringLiteral("lib"))));
-        QVERIFY(QFile::copy(QStringLiteral(KORVALIN_ASSET_DIR "/../../../lib/libsqlite3.so"),
+        QVERIFY(QFile::copy(Fixture::assetFolder() + QStringLiteral("/../../../lib/libsqlite3.so"),
                             install.filePath(QStringLiteral("lib/libsqlite3.so"))));
         auto again = databaseAt(install.filePath(QStringLiteral("letters.db")));
         QCOMPARE(await(again->fetchDbColumn(again->alephbet, again->alephbet.zahl)), ValueList());

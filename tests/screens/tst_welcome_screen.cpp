@@ -2,6 +2,7 @@
 // the letters' values, each with a picture the build produced and a tag of
 // its own.
 #include "widgets/picture_provider.h"
+#include "support/fixture.h"
 #include "screens/welcome/welcome_screen.h"
 
 #include <QFileInfo>
@@ -39,7 +40,7 @@ private slots:
     {
         QSet<QString> tags;
         for (const QString &name : WelcomeScreenState().cardImageNames()) {
-            const QString picture = QStringLiteral(KORVALIN_ASSET_DIR "/") + WelcomeScreenState::cardPicture(name);
+            const QString picture = Fixture::assetFolder() + u'/' + WelcomeScreenState::cardPicture(name);
             QVERIFY2(QFileInfo(picture).isFile(), qPrintable(picture));
             tags.insert(WelcomeScreenState::heroTag(name));
         }
