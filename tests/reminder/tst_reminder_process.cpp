@@ -232,8 +232,12 @@ private slots:
                 for (const QByteArray &a : cmdline.readAll().split('\0'))
                     if (!a.isEmpty())
                         arguments.append(QString::fromLocal8Bit(a));
-                if (arguments.contains(QStringLiteral("--today")))
+                // Stop at the started program: what it starts inherits the mark
+                // and would replace the arguments read here.
+                if (arguments.contains(QStringLiteral("--today"))) {
                     started = pid.toInt();
+                    break;
+                }
             }
             return started != 0;
         }()), 5000);
