@@ -3,13 +3,12 @@
 # A compiler cache in the user's home folder (ccache's default): a second
 # build, even from a fresh clone in another folder, compiles only what
 # changed. Paths under the clone are hashed relative to it and the build
-# folder is not hashed, so two clones share their hits.
+# folder is not hashed, so two clones share their hits (cmake/ccache_launcher.in).
 find_program(KORVALIN_CCACHE ccache)
 if(KORVALIN_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
-    CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
-    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-    ${KORVALIN_CCACHE})
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/ccache_launcher.in ${CMAKE_BINARY_DIR}/ccache-launcher @ONLY
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_BINARY_DIR}/ccache-launcher)
 endif()
 
 # lld links the twenty-odd test programs, each carrying the whole static QML

@@ -14,6 +14,13 @@
 #include <algorithm>
 #include <cmath>
 
+// Folders of this clone and build, from the build.
+extern const char KORVALIN_ASSET_DIR[];
+#ifdef KORVALIN_HAS_GEN
+extern const char KORVALIN_GEN[];
+extern const char KORVALIN_FONTS_DIR[];
+#endif
+
 namespace {
 
 const QStringList kCards = {
@@ -42,7 +49,7 @@ double luminanceSpread(const QImage &img)
     return std::sqrt(std::max(0.0, sum2 / n - mean * mean));
 }
 
-#ifdef KORVALIN_GEN
+#ifdef KORVALIN_HAS_GEN
 // Runs the generator; leaks at its exit are fontconfig's, not a fault here.
 void startGenerator(QProcess &gen, const QStringList &args)
 {
@@ -51,7 +58,7 @@ void startGenerator(QProcess &gen, const QStringList &args)
     env.insert(QStringLiteral("ASAN_OPTIONS"), asan.isEmpty() ? QStringLiteral("detect_leaks=0") : asan + QStringLiteral(":detect_leaks=0"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     gen.setProcessEnvironment(env);
-    gen.start(QStringLiteral(KORVALIN_GEN), args);
+    gen.start(QString::fromUtf8(KORVALIN_GEN), args);
 }
 #endif
 
@@ -114,7 +121,7 @@ private slots:
     void initTestCase()
     {
         const QString fromEnv = qEnvironmentVariable("KORVALIN_ASSET_DIR");
-        m_assets = QDir(fromEnv.isEmpty() ? QStringLiteral(KORVALIN_ASSET_DIR) : fromEnv);
+        m_assets = QDir(fromEnv.isEmpty() ? QString::fromUtf8(KORVALIN_ASSET_DIR) : fromEnv);
         QVERIFY2(m_assets.exists(), qPrintable(m_assets.absolutePath()));
     }
 
@@ -349,7 +356,7 @@ private slots:
         QCOMPARE(pagesChecked, 2);
     }
 
-#ifdef KORVALIN_GEN
+#ifdef KORVALIN_HAS_GEN
     void generatorIsDeterministic()
     {
         // A second run draws the very same pictures, so a rebuild changes
@@ -358,7 +365,7 @@ private slots:
         QProcess gen;
         gen.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         startGenerator(gen, {"--db", m_assets.filePath("KorvalinTrainerDB.db"), "--fonts",
-                             QStringLiteral(KORVALIN_FONTS_DIR), "--out", out.path()});
+                             QString::fromUtf8(KORVALIN_FONTS_DIR), "--out", out.path()});
         QVERIFY(gen.waitForFinished(300000));
         QCOMPARE(gen.exitCode(), 0);
         for (const QString &rel : {QStringLiteral("pics/background/blackboard1.jpg"),
@@ -381,7 +388,7 @@ private slots:
         f.close();
         const QString out = QDir(work.path()).filePath("out");
         QProcess gen;
-        startGenerator(gen, {"--db", db, "--fonts", QStringLiteral(KORVALIN_FONTS_DIR), "--out", out});
+        startGenerator(gen, {"--db", db, "--fonts", QString::fromUtf8(KORVALIN_FONTS_DIR), "--out", out});
         QVERIFY(gen.waitForFinished(60000));
         QVERIFY(gen.exitCode() != 0);
         QVERIFY(gen.readAllStandardError().contains("alephbet"));
@@ -414,7 +421,7 @@ private slots:
         QTemporaryDir work;
         const QString out = QDir(work.path()).filePath("out");
         for (QString &a : arguments)
-            a.replace("@db", m_assets.filePath("KorvalinTrainerDB.db")).replace("@fonts", QStringLiteral(KORVALIN_FONTS_DIR)).replace("@out", out);
+            a.replace("@db", m_assets.filePath("KorvalinTrainerDB.db")).replace("@fonts", QString::fromUtf8(KORVALIN_FONTS_DIR)).replace("@out", out);
         QProcess gen;
         startGenerator(gen, arguments);
         QVERIFY(gen.waitForFinished(60000));

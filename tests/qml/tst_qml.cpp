@@ -19,6 +19,7 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -141,7 +142,7 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("probe"), &m_probe);
         engine->rootContext()->setContextProperty(QStringLiteral("layoutProbe"), &m_layoutProbe);
         engine->rootContext()->setContextProperty(
-            QStringLiteral("fixtureScreens"), QUrl::fromLocalFile(QStringLiteral(KORVALIN_FIXTURE_SCREENS)));
+            QStringLiteral("fixtureScreens"), QUrl::fromLocalFile(Fixture::sourceFolder() + QStringLiteral("/tests/qml/fixtures/screens/")));
     }
 
     // A page's readings may still be queued when the last test of a file
@@ -154,6 +155,12 @@ private:
     QTemporaryDir m_folders;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(korvalin, Setup)
+int main(int argc, char **argv)
+{
+    Setup setup;
+    // Without -input: every tst_*.qml beside this file.
+    const QByteArray tests = QFile::encodeName(Fixture::sourceFolder() + QStringLiteral("/tests/qml"));
+    return quick_test_main_with_setup(argc, argv, "korvalin", tests.constData(), &setup);
+}
 
 #include "tst_qml.moc"

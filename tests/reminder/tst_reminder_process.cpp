@@ -19,8 +19,12 @@
 
 #include <csignal>
 
+// Folders of this clone and build, from the build.
+extern const char KORVALIN_TRAINER[];
+extern const char KORVALIN_NOTIFICATION_SERVER[];
+
 namespace {
-const QString trainer = QStringLiteral(KORVALIN_TRAINER);
+const QString trainer = QString::fromUtf8(KORVALIN_TRAINER);
 
 struct Run
 {
@@ -68,7 +72,7 @@ class TestReminderProcess : public QObject
     void startServer(const QString &then)
     {
         m_server = new QProcess(this);
-        m_server->start(QStringLiteral(KORVALIN_NOTIFICATION_SERVER), {then});
+        m_server->start(QString::fromUtf8(KORVALIN_NOTIFICATION_SERVER), {then});
         QVERIFY(m_server->waitForReadyRead(10000));
         QCOMPARE(m_server->readLine().trimmed(), QByteArray("ready"));
     }

@@ -10,9 +10,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// Folders of this clone and build, from the build.
+extern const char KORVALIN_SOUNDS_TOOL[];
+extern const char KORVALIN_ESPEAK[];
+
 namespace {
-const QString tool = QStringLiteral(KORVALIN_SOUNDS_TOOL);
-const QString espeak = QStringLiteral(KORVALIN_ESPEAK);
+const QString tool = QString::fromUtf8(KORVALIN_SOUNDS_TOOL);
+const QString espeak = QString::fromUtf8(KORVALIN_ESPEAK);
 
 // words.tsv's columns: lesson, pointed, plain, German, transcription, phonemes, signs.
 QString wordRow(const QString &pointed, const QString &phonemes)

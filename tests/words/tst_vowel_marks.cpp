@@ -12,6 +12,9 @@
 #include <QTest>
 #include <QTextLayout>
 
+// The course font in this clone, from the build.
+extern const char KORVALIN_EZRA_FONT[];
+
 namespace {
 constexpr int pixelSize = 96;
 
@@ -81,7 +84,7 @@ class TestVowelMarks : public QObject
 private slots:
     void initTestCase()
     {
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(KORVALIN_EZRA_FONT));
+        const int id = QFontDatabase::addApplicationFont(QString::fromUtf8(KORVALIN_EZRA_FONT));
         QVERIFY(id >= 0);
         m_family = QFontDatabase::applicationFontFamilies(id).value(0);
         const QRawFont raw = QRawFont::fromFont(ezra(m_family), QFontDatabase::Hebrew);

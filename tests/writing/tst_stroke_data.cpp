@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QTest>
 
+// The course font in this clone, from the build.
+extern const char KORVALIN_EZRA_FONT[];
+
 namespace {
 // Ink widened by this many pixels (at 256 px to the em) still counts as ink.
 constexpr double widenPixels = 4;
@@ -140,7 +143,7 @@ private slots:
     }
 
 private:
-    GlyphInk m_font{QStringLiteral(KORVALIN_EZRA_FONT)};
+    GlyphInk m_font{QString::fromUtf8(KORVALIN_EZRA_FONT)};
 };
 
 QTEST_MAIN(TestStrokeData)

@@ -8,15 +8,20 @@
 #include <QDeadlineTimer>
 #include <QFile>
 
+extern const char KORVALIN_SOURCE_DIR[];
+extern const char KORVALIN_ASSET_DIR[];
+
+QString Fixture::sourceFolder() { return QString::fromUtf8(KORVALIN_SOURCE_DIR); }
+
 QString Fixture::lettersSql()
 {
-    QFile file(QStringLiteral(KORVALIN_SOURCE_DIR "/content/letters.sql"));
+    QFile file(sourceFolder() + QStringLiteral("/content/letters.sql"));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read content/letters.sql");
     return QString::fromUtf8(file.readAll());
 }
 
-QString Fixture::assetFolder() { return QStringLiteral(KORVALIN_ASSET_DIR); }
+QString Fixture::assetFolder() { return QString::fromUtf8(KORVALIN_ASSET_DIR); }
 
 QString Fixture::schemaSql()
 {

@@ -14,6 +14,8 @@
 
 namespace Fixture {
 
+// The clone's top folder.
+QString sourceFolder();
 // The readable source of the shipped letter database.
 QString lettersSql();
 // The built asset folder (bin/data/korvalin/assets).
