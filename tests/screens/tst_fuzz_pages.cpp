@@ -201,6 +201,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(root->window()));
         stack = root->window()->findChild<QQuickItem *>(QStringLiteral("routeStack"));
         QVERIFY(stack);
+        // The way back is pressed as a learner would; its slide would only
+        // add 0.4 s of frames to every case.
+        onStack(QStringLiteral("popEnter = null; popExit = null"));
     }
 
     void pagesRunOrSayWhyAndLetGo()
