@@ -436,6 +436,10 @@ int checkDatabase(const ToolDatabase &db)
     if (checkHeader(db.originalPath(), report)) {
         try {
             if (checkTables(report)) {
+                // The copy is this process's own: holding its lock spares a
+                // lock, an unlock and a look at the file for each of the
+                // thousand-odd statements the units and puzzles run.
+                query(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
                 const QList<Letter> letters = readLetters();
                 printLine(QStringLiteral("alephbet: %1 rows").arg(letters.size()));
                 checkLetters(letters, report);
