@@ -27,6 +27,14 @@ function(korvalin_stable_qmlcachegen target)
     return()
   endif()
   get_target_property(KORVALIN_REAL_QMLCACHEGEN Qt6::qmlcachegen LOCATION)
+  # It starts once for each QML file: the interpreter itself rather than a
+  # version manager's shim in front of it (pyenv's costs 0.7 s a start), and
+  # without site packages.
+  execute_process(COMMAND ${Python3_EXECUTABLE} -c "import sys; print(sys.executable)"
+    OUTPUT_VARIABLE KORVALIN_WRAPPER_PYTHON OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE _found)
+  if(NOT _found EQUAL 0 OR NOT EXISTS "${KORVALIN_WRAPPER_PYTHON}")
+    set(KORVALIN_WRAPPER_PYTHON ${Python3_EXECUTABLE})
+  endif()
   set(_wrapper ${CMAKE_BINARY_DIR}/qmlcachegen-stable)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/qmlcachegen_stable.py.in ${_wrapper} @ONLY
     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
