@@ -52,18 +52,27 @@ TestCase {
     }
 
     // Scrolls the page to the item, as a learner would, until it stays put:
-    // the page's parts grow as their readings come in.
+    // the page's parts grow as their readings come in. An item of a list that
+    // a reading builds anew is given as the function that finds it, and the
+    // one in view is returned.
     function reveal(page, item, win) {
+        const find = typeof item === "function" ? item : () => item
         let before = ""
+        let found = null
         tryVerify(() => {
-            page.ensureVisible(item)
+            // Events first: a reading that comes in then may replace the item.
             layoutProbe.settle(win)
-            const p = item.mapToItem(null, 0, 0)
-            const now = p.x + "," + p.y + "," + item.width + "," + item.height
+            found = find()
+            if (!found)
+                return false
+            page.ensureVisible(found)
+            const p = found.mapToItem(null, 0, 0)
+            const now = p.x + "," + p.y + "," + found.width + "," + found.height
             const still = now === before
             before = now
             return still
-        }, 5000, item.objectName + " in view")
+        }, 5000, "in view")
+        return found
     }
 
     function pathOf(url) {
@@ -238,8 +247,9 @@ TestCase {
         if (takeAnExam(frame) === 0)
             skip("the exam had no wrong answer")
         const page = openProgress(frame)
-        const practise = Items.descendants(page, "practiseButton")[0]
-        reveal(page, practise, testCase.Window.window)
+        // The page reads the record again once its opening has ended, and
+        // the rows it shows are then built anew.
+        const practise = reveal(page, () => Items.descendants(page, "practiseButton")[0], testCase.Window.window)
         tryVerify(() => frame.stack.busy === false)
         mouseClick(practise)
         let back = playToTheEnd(frame)
@@ -248,8 +258,7 @@ TestCase {
         tryCompare(frame.stack, "busy", false)
         compare(frame.stack.currentItem, page)
 
-        const tile = Items.descendants(page, "letterTile")[0]
-        reveal(page, tile, testCase.Window.window)
+        const tile = reveal(page, () => Items.descendants(page, "letterTile")[0], testCase.Window.window)
         mouseClick(tile)
         tryCompare(frame.stack, "busy", false)
         const view = frame.stack.currentItem
