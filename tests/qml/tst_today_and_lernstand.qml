@@ -129,6 +129,29 @@ TestCase {
         return { frame: frame, page: page }
     }
 
+    // A letter's view reads its letter again once its opening has ended; its
+    // cards are then built anew and the buttons below them move. Pressed once
+    // two frames in a row leave it where it was. With `toEnd`, the view is
+    // scrolled to its end first, as a learner would to reach it.
+    function pressWhenStill(view, name, toEnd) {
+        let before = ""
+        let button = null
+        tryVerify(() => {
+            layoutProbe.settle(testCase.Window.window)
+            if (toEnd) {
+                const scroller = Items.one(view, "letterProgressView")
+                scroller.contentY = Math.max(0, scroller.contentHeight - scroller.height)
+            }
+            button = Items.one(view, name)
+            const p = button.mapToItem(null, 0, 0)
+            const now = p.x + "," + p.y
+            const still = now === before
+            before = now
+            return still
+        }, 5000, name + " still")
+        mouseClick(button)
+    }
+
     function tileOf(page, name) {
         return Items.descendants(page, "letterTile").find(t => t.tileData.name === name)
     }
@@ -187,7 +210,7 @@ TestCase {
         // "Schreiben üben": the writing page of the view's letter.
         const kafView = o.frame.stack.currentItem
         tryVerify(() => !kafView.progress.loading)
-        mouseClick(Items.one(kafView, "writeLetterButton"))
+        pressWhenStill(kafView, "writeLetterButton")
         tryCompare(o.frame.stack, "busy", false)
         compare(o.frame.stack.currentItem.objectName, "WritingScreen")
         compare(o.frame.stack.currentItem.letter, "ך")
@@ -203,9 +226,7 @@ TestCase {
         tryVerify(() => !view.progress.loading)
 
         // "Diesen Buchstaben üben", under the aspects: a round of its cards.
-        const scroller = Items.one(view, "letterProgressView")
-        scroller.contentY = Math.max(0, scroller.contentHeight - scroller.height)
-        mouseClick(Items.one(view, "practiseLetterButton"))
+        pressWhenStill(view, "practiseLetterButton", true)
         tryCompare(o.frame.stack, "busy", false)
         const box = o.frame.stack.currentItem
         compare(box.objectName, "CardBoxScreen")
