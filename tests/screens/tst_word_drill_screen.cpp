@@ -147,6 +147,27 @@ private slots:
         QCOMPARE(drill->progressText(), "Wort 1 / 10");
     }
 
+    // The last word answered wrong, "Weiter" pressed while the right chip
+    // pulses: the round ends, and stopping the pulse asks no word past the end.
+    void theLastWordWrongEndsTheRoundWhilePulsing()
+    {
+        auto drill = openDrill(QStringLiteral("lesen"));
+        for (int i = 0; i < 9; ++i) {
+            drill->pick(rightIndex(*drill));
+            drill->weiter();
+        }
+        QCOMPARE(drill->progressText(), "Wort 10 / 10");
+        const int right = rightIndex(*drill);
+        drill->pick((right + 1) % 4);
+        const QModelIndex rightChip = drill->choices()->index(right);
+        const auto fill = [&] { return drill->choices()->data(rightChip, ChoiceChipModel::FillRole).value<QColor>(); };
+        const QColor still = fill();
+        QTRY_VERIFY(fill() != still);
+        drill->weiter();
+        QCOMPARE(drill->view(), View::Finished);
+        QCOMPARE(drill->summary(), "9 von 10 Wörtern richtig.");
+    }
+
     // The drill asks the lessons the letters practised reach, or the one chosen.
     void theLessonsReachedAreAsked()
     {

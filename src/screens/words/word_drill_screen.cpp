@@ -131,7 +131,10 @@ void WordDrillState::weiter()
 {
     if (m_view != View::Answered)
         return;
-    if (++m_index < m_round.size()) {
+    // The index stays on a word until the view has left it: stopping the
+    // pulse below asks for the current word's right answer once more.
+    if (m_index + 1 < m_round.size()) {
+        ++m_index;
         showWord();
         return;
     }
