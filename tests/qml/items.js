@@ -29,6 +29,27 @@ function chipsOf(page) {
     return descendants(page, "choiceChip").sort((a, b) => a.index - b.index)
 }
 
+// A check for tryVerify that holds once the item `find` returns stands where
+// it stood at the check before; `settle` runs first each time, so that a
+// reading which comes in then and builds its rows anew is seen before the
+// item is found. The item last found is `check.item`.
+function stillness(find, settle) {
+    let before = ""
+    const check = () => {
+        settle()
+        check.item = find()
+        if (!check.item)
+            return false
+        const p = check.item.mapToItem(null, 0, 0)
+        const now = p.x + "," + p.y + "," + check.item.width + "," + check.item.height
+        const still = now === before
+        before = now
+        return still
+    }
+    check.item = null
+    return check
+}
+
 // `inner` lies wholly inside `outer`, give or take half a pixel.
 function within(inner, outer) {
     const r = inner.mapToItem(outer, 0, 0)

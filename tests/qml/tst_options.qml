@@ -57,22 +57,14 @@ TestCase {
     // one in view is returned.
     function reveal(page, item, win) {
         const find = typeof item === "function" ? item : () => item
-        let before = ""
-        let found = null
-        tryVerify(() => {
-            // Events first: a reading that comes in then may replace the item.
-            layoutProbe.settle(win)
-            found = find()
-            if (!found)
-                return false
-            page.ensureVisible(found)
-            const p = found.mapToItem(null, 0, 0)
-            const now = p.x + "," + p.y + "," + found.width + "," + found.height
-            const still = now === before
-            before = now
-            return still
-        }, 5000, "in view")
-        return found
+        const still = Items.stillness(() => {
+            const found = find()
+            if (found)
+                page.ensureVisible(found)
+            return found
+        }, () => layoutProbe.settle(win))
+        tryVerify(still, 5000, "in view")
+        return still.item
     }
 
     function pathOf(url) {

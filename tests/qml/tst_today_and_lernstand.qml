@@ -134,22 +134,15 @@ TestCase {
     // two frames in a row leave it where it was. With `toEnd`, the view is
     // scrolled to its end first, as a learner would to reach it.
     function pressWhenStill(view, name, toEnd) {
-        let before = ""
-        let button = null
-        tryVerify(() => {
-            layoutProbe.settle(testCase.Window.window)
+        const still = Items.stillness(() => {
             if (toEnd) {
                 const scroller = Items.one(view, "letterProgressView")
                 scroller.contentY = Math.max(0, scroller.contentHeight - scroller.height)
             }
-            button = Items.one(view, name)
-            const p = button.mapToItem(null, 0, 0)
-            const now = p.x + "," + p.y
-            const still = now === before
-            before = now
-            return still
-        }, 5000, name + " still")
-        mouseClick(button)
+            return Items.one(view, name)
+        }, () => layoutProbe.settle(testCase.Window.window))
+        tryVerify(still, 5000, name + " still")
+        mouseClick(still.item)
     }
 
     function tileOf(page, name) {

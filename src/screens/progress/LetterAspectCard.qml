@@ -1,8 +1,8 @@
 import QtQuick
 import Korvalin
 
-// How one aspect of a letter stands: the Fach its card is in, the day it is
-// next due, and the answers that asked or offered it.
+// How one aspect of a letter stands: the card box compartment its card sits
+// in, the day it is next due, and the answers that asked or offered it.
 PanelSection {
     id: card
     objectName: "letterAspect"
